@@ -1,0 +1,46 @@
+#include "diagnostics/testing_object.h"
+
+#include <iostream>
+
+#include "shell/common/program_state.h"
+#include "util/paths.h"
+
+namespace pimbrook {
+
+bool TestingObject::Initialize(const std::string& eventId, const std::string& eventFile, void*,
+                               std::int16_t severityThreshold) {
+  if (files_.Contains(eventId)) {
+    std::cerr << "event log: " << DuplicateKeyMessage(eventId) << '\n';
+    return false;
+  }
+  // A log, not a document: written straight through so lines survive a crash.
+  auto file = std::make_shared<std::ofstream>(ResolvePath(g_strAppPath + "\\" + eventFile),
+                                              std::ios::binary | std::ios::trunc);
+  if (!file->is_open()) {
+    std::cerr << "event log: cannot create " << eventFile << '\n';
+    return false;
+  }
+  files_.Add(eventId, std::move(file));
+  thresholds_.Add(eventId, severityThreshold);
+  return true;
+}
+
+void TestingObject::LogEvent(const std::string& message, std::int16_t severity, const std::string& eventId) {
+  const std::int16_t* threshold = thresholds_.Find(eventId);
+  std::shared_ptr<std::ofstream>* file = files_.Find(eventId);
+  if (!threshold || !file) {
+    std::cerr << "event log: unknown event category \"" << eventId << "\"\n";
+    return;
+  }
+  if (!logToFile_ || *threshold < severity) return;
+  **file << message << "\r\n";
+  (*file)->flush();
+}
+
+void TestingObject::Release() {
+  for (auto& entry : files_) entry.value->close();
+  files_.Clear();
+  thresholds_.Clear();
+}
+
+}  // namespace pimbrook

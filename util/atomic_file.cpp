@@ -1,0 +1,103 @@
+#include "util/atomic_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
+namespace pimbrook {
+
+namespace fs = std::filesystem;
+
+namespace {
+std::atomic<unsigned> g_temporaryCounter{0};
+
+bool SyncFile(const fs::path& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool ok = ::fsync(fd) == 0;
+  ::close(fd);
+  return ok;
+}
+
+void SyncFolder(const fs::path& folder) {
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+}  // namespace
+
+bool AtomicFileWriter::Open(const fs::path& target) {
+  Abandon();
+  target_ = target;
+  error_.clear();
+  const std::string name = "." + target.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
+                           std::to_string(g_temporaryCounter++);
+  temporary_ = target.parent_path() / name;
+  stream_.open(temporary_, std::ios::binary | std::ios::trunc);
+  if (!stream_.is_open()) {
+    error_ = "cannot create " + temporary_.string() + ": " + std::strerror(errno);
+    temporary_.clear();
+    return false;
+  }
+  return true;
+}
+
+bool AtomicFileWriter::Commit() {
+  if (!stream_.is_open()) {
+    if (error_.empty()) error_ = "nothing to write";
+    return false;
+  }
+  stream_.flush();
+  const bool written = stream_.good();
+  stream_.close();
+  if (!written || stream_.fail()) {
+    error_ = "cannot write " + target_.string();
+    Abandon();
+    return false;
+  }
+  if (!SyncFile(temporary_)) {
+    error_ = "cannot sync " + temporary_.string();
+    Abandon();
+    return false;
+  }
+  std::error_code error;
+  fs::rename(temporary_, target_, error);
+  if (error) {
+    error_ = "cannot replace " + target_.string() + ": " + error.message();
+    Abandon();
+    return false;
+  }
+  temporary_.clear();
+  SyncFolder(target_.parent_path());
+  return true;
+}
+
+void AtomicFileWriter::Abandon() {
+  if (stream_.is_open()) stream_.close();
+  if (!temporary_.empty()) {
+    std::error_code ignored;
+    fs::remove(temporary_, ignored);
+    temporary_.clear();
+  }
+}
+
+bool WriteFileAtomically(const fs::path& target, const std::function<bool(std::ostream&)>& write,
+                         std::string* error) {
+  AtomicFileWriter writer;
+  bool ok = writer.Open(target);
+  if (ok && !write(writer.Stream())) {
+    writer.Abandon();
+    if (error) *error = "writing " + target.string() + " was abandoned";
+    return false;
+  }
+  if (ok) ok = writer.Commit();
+  if (!ok && error) *error = writer.Error();
+  return ok;
+}
+
+}  // namespace pimbrook

@@ -1,0 +1,28 @@
+#pragma once
+// Problems found in content files. Each distinct problem is reported once,
+// on standard error as "FILE:LINE: problem", and kept so the content checker
+// can list them all.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pimbrook {
+
+struct ContentProblem {
+  std::string file;  // as given by the reporter, usually relative to the program folder
+  int line = 0;      // 1-based; 0 when the problem concerns the whole file
+  std::string message;
+};
+
+void ReportContentError(std::string_view file, int line, std::string_view message);
+
+const std::vector<ContentProblem>& ContentProblems();
+void ClearContentProblems();
+
+// Whether reports are echoed to standard error (on by default).
+void SetContentErrorEcho(bool echo);
+
+std::string FormatContentProblem(const ContentProblem& problem);
+
+}  // namespace pimbrook

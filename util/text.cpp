@@ -1,0 +1,57 @@
+#include "util/text.h"
+
+namespace pimbrook {
+
+char FoldCase(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  if (u >= 'A' && u <= 'Z') return static_cast<char>(u + 32);
+  // Latin-1 capitals: 0xC0..0xDE except the multiplication sign 0xD7.
+  if (u >= 0xC0 && u <= 0xDE && u != 0xD7) return static_cast<char>(u + 32);
+  return c;
+}
+
+std::string FoldCopy(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = FoldCase(c);
+  return out;
+}
+
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (FoldCase(a[i]) != FoldCase(b[i])) return false;
+  return true;
+}
+
+bool MatchesAtNoCase(std::string_view haystack, std::size_t pos, std::string_view needle) {
+  if (pos > haystack.size() || haystack.size() - pos < needle.size()) return false;
+  for (std::size_t i = 0; i < needle.size(); ++i)
+    if (FoldCase(haystack[pos + i]) != FoldCase(needle[i])) return false;
+  return true;
+}
+
+std::size_t FindNoCase(std::string_view haystack, std::string_view needle, std::size_t from) {
+  if (from > haystack.size()) return std::string_view::npos;
+  if (needle.size() > haystack.size() - from) return std::string_view::npos;
+  const std::size_t last = haystack.size() - needle.size();
+  for (std::size_t pos = from; pos <= last; ++pos)
+    if (MatchesAtNoCase(haystack, pos, needle)) return pos;
+  return std::string_view::npos;
+}
+
+bool ContainsNoCase(std::string_view haystack, std::string_view needle) {
+  return FindNoCase(haystack, needle) != std::string_view::npos;
+}
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+  return MatchesAtNoCase(text, 0, prefix);
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+}  // namespace pimbrook

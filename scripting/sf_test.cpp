@@ -22,7 +22,9 @@ void SF_Test(Dialogs& dialogs) {
     if (!report.empty()) report += '\r';
     report += text;
   };
-  const auto result = [&](const char* label, const std::string& value) { line(std::string(label) + value + "]"); };
+  const auto result = [&](const char* label, const std::string& value) {
+    line(std::string(label) + value + "]");
+  };
 
   line("Parameters:");
   line("Haystack: [" + haystack + "]");

@@ -92,7 +92,8 @@ std::string SF_replaceRev(std::string_view haystack, std::string_view needle, st
   return Concat(haystack.substr(0, at), newNeedle, haystack.substr(at + needle.size()));
 }
 
-std::string SF_replaceAllOnce(std::string_view haystack, std::string_view needle, std::string_view newNeedle) {
+std::string SF_replaceAllOnce(std::string_view haystack, std::string_view needle,
+                              std::string_view newNeedle) {
   std::string s(haystack);
   if (needle.empty() || EqualsNoCase(needle, newNeedle)) return s;
   std::size_t start = 0;

@@ -43,7 +43,7 @@ class AtomicFileWriter {
 
 // Writes target through write(); the file is replaced only when write returns
 // true and everything reached the disk.
-bool WriteFileAtomically(const std::filesystem::path& target,
-                         const std::function<bool(std::ostream&)>& write, std::string* error = nullptr);
+bool WriteFileAtomically(const std::filesystem::path& target, const std::function<bool(std::ostream&)>& write,
+                         std::string* error = nullptr);
 
 }  // namespace pimbrook

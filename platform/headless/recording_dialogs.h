@@ -23,7 +23,8 @@ class RecordingDialogs : public Dialogs {
   bool AskYesNo(const std::string& text, const std::string& title) override;
   std::optional<std::string> AskText(const std::string& prompt, const std::string& title,
                                      const std::string& initial) override;
-  std::optional<std::string> ChooseFile(const std::string& title, const std::vector<FileFilter>& filters) override;
+  std::optional<std::string> ChooseFile(const std::string& title,
+                                        const std::vector<FileFilter>& filters) override;
 
   // Answers for the next calls of each kind; unanswered questions get Yes,
   // unanswered input boxes and file dialogs are cancelled.

@@ -27,7 +27,8 @@ std::unique_ptr<TextStream> OpenGameFile(std::string_view path, int mode, bool c
     if (mode == TextStream::ForReading && !exists) {
       // Reading a file that is to be created: make it empty first.
       std::string ignored;
-      WriteFileAtomically(real, [](std::ostream&) { return true; }, &ignored);
+      WriteFileAtomically(
+          real, [](std::ostream&) { return true; }, &ignored);
     }
     if (mode == TextStream::ForReading || mode == TextStream::ForWriting || mode == TextStream::ForAppending)
       if (auto stream = TextStream::Open(real, static_cast<TextStream::Mode>(mode))) return stream;
@@ -55,7 +56,8 @@ std::vector<std::string> SplitNonEmpty(std::string_view text, std::string_view d
   std::size_t start = 0;
   for (;;) {
     const std::size_t end = text.find(delimiter, start);
-    const std::string_view field = text.substr(start, end == std::string_view::npos ? text.npos : end - start);
+    const std::string_view field =
+        text.substr(start, end == std::string_view::npos ? text.npos : end - start);
     if (!field.empty()) fields.emplace_back(field);
     if (end == std::string_view::npos) break;
     start = end + delimiter.size();

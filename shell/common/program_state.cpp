@@ -42,9 +42,13 @@ std::shared_ptr<T> FindIn(const std::unique_ptr<SharedList<T>>& list, std::strin
 }
 }  // namespace
 
-std::shared_ptr<GameObject> FindGlobalObject(std::string_view name) { return FindIn(g_colGlobalObjects, name); }
+std::shared_ptr<GameObject> FindGlobalObject(std::string_view name) {
+  return FindIn(g_colGlobalObjects, name);
+}
 std::shared_ptr<SoundState> FindGlobalSound(std::string_view name) { return FindIn(g_colGlobalSounds, name); }
-std::shared_ptr<ScriptState> FindGlobalScript(std::string_view name) { return FindIn(g_colGlobalScripts, name); }
+std::shared_ptr<ScriptState> FindGlobalScript(std::string_view name) {
+  return FindIn(g_colGlobalScripts, name);
+}
 std::shared_ptr<PictureReference> FindGlobalPicture(std::string_view name) {
   return FindIn(g_colGlobalPictures, name);
 }

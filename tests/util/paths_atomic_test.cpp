@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "tests/support/temp_folder.h"
+#include "util/atomic_file.h"
+#include "util/paths.h"
+
+namespace pimbrook {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TempFolder;
+
+std::size_t FileCount(const fs::path& folder) {
+  std::size_t count = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder)) ++count;
+  return count;
+}
+
+TEST(ResolvePath, MatchesEveryComponentIgnoringCase) {
+  TempFolder root;
+  root.Write("info/screens.txt", "x");
+  const std::string appPath = root.Path().string();
+  EXPECT_EQ(ResolvePath(appPath + "\\Info\\Screens.TXT"), root.Path() / "info" / "screens.txt");
+  EXPECT_EQ(ResolvePath(appPath + "/INFO/screens.txt"), root.Path() / "info" / "screens.txt");
+}
+
+TEST(ResolvePath, KeepsMissingComponentsAsWrittenAndPrefersExactNames) {
+  TempFolder root;
+  root.Write("Info/a.txt", "upper");
+  root.Write("info/b.txt", "lower");
+  const std::string appPath = root.Path().string();
+  // Both folders exist: the exact spelling wins.
+  EXPECT_EQ(ResolvePath(appPath + "\\info\\b.txt"), root.Path() / "info" / "b.txt");
+  EXPECT_EQ(ResolvePath(appPath + "\\Info\\a.txt"), root.Path() / "Info" / "a.txt");
+  // A new file below an existing folder keeps its own name.
+  EXPECT_EQ(ResolvePath(appPath + "\\INFO\\New\\c.txt").filename(), "c.txt");
+  EXPECT_EQ(ResolvePath(appPath + "\\nothing\\Here.txt"), root.Path() / "nothing" / "Here.txt");
+}
+
+TEST(AtomicFile, ReplacesTheFileOnlyWhenTheWriteCompletes) {
+  TempFolder root;
+  const fs::path file = root.Write("userdata.txt", "old game\r\n");
+  std::string error;
+  const bool ok = WriteFileAtomically(
+      file,
+      [](std::ostream& out) {
+        out << "half of the new ";
+        return false;  // the writer fails before it is done
+      },
+      &error);
+  EXPECT_FALSE(ok);
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(root.Read("userdata.txt"), "old game\r\n");
+  EXPECT_EQ(FileCount(root.Path()), 1u) << "the temporary file was left behind";
+
+  EXPECT_TRUE(WriteFileAtomically(file, [](std::ostream& out) {
+    out << "new game\r\n";
+    return true;
+  }));
+  EXPECT_EQ(root.Read("userdata.txt"), "new game\r\n");
+  EXPECT_EQ(FileCount(root.Path()), 1u);
+}
+
+TEST(AtomicFile, AWriterDroppedBeforeCommitLeavesTheOldFile) {
+  TempFolder root;
+  const fs::path file = root.Write("HelpSys.txt", "old");
+  {
+    AtomicFileWriter writer(file);
+    ASSERT_TRUE(writer.IsOpen());
+    writer.Stream() << "new";
+  }  // as if the program died before the rename
+  EXPECT_EQ(root.Read("HelpSys.txt"), "old");
+  EXPECT_EQ(FileCount(root.Path()), 1u);
+}
+
+TEST(AtomicFile, ReportsAFolderThatCannotBeWritten) {
+  TempFolder root;
+  std::string error;
+  EXPECT_FALSE(WriteFileAtomically(
+      root.Path() / "missing" / "x.txt", [](std::ostream&) { return true; }, &error));
+  EXPECT_NE(error.find("missing"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace pimbrook

@@ -1,0 +1,15 @@
+#pragma once
+// One object state: the sound, animation and script it binds by name.
+
+#include <string>
+
+namespace pimbrook {
+
+struct ObjState {
+  std::string Name;
+  std::string SoundState;
+  std::string AnimationState;
+  std::string ScriptState;
+};
+
+}  // namespace pimbrook

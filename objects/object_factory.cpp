@@ -1,0 +1,59 @@
+#include "objects/object_factory.h"
+
+#include <cmath>
+
+#include "objects/game_object.h"
+#include "objects/object_types.h"
+#include "scripting/string_functions.h"
+#include "shell/common/content_reader.h"
+#include "shell/common/file_helpers.h"
+#include "shell/common/program_state.h"
+#include "util/content_errors.h"
+#include "util/numbers.h"
+#include "util/text.h"
+
+namespace pimbrook {
+
+namespace {
+
+// Header numbers are taken to their integer part, towards minus infinity.
+std::int16_t HeaderNumber(ContentReader& reader, const char* what) {
+  const bool present = !reader.AtEnd();
+  const std::string text = reader.Line(what);
+  const auto number = ReadNumber(text);
+  if (!number || std::floor(*number) < INT16_MIN || std::floor(*number) > INT16_MAX) {
+    if (present) reader.Report(std::string(what) + " is not a number: \"" + text + "\"");
+    return 0;
+  }
+  return static_cast<std::int16_t>(std::floor(*number));
+}
+
+}  // namespace
+
+std::shared_ptr<GameObject> CreateGameObject(const std::string& headerPath, std::int32_t surface,
+                                             const std::shared_ptr<MessageTarget>& parent) {
+  const std::string relative = SF_remove(headerPath, g_strAppPath);
+  ContentReader reader(relative);
+  if (!reader.IsOpen()) return nullptr;
+  const std::string folder = GetFileFolder(headerPath);
+  const std::string type = reader.Line("the type word");
+  const std::string name = reader.Line("the object name");
+  const std::int16_t depth = HeaderNumber(reader, "the depth");
+  HeaderNumber(reader, "the fourth line");
+  std::int16_t width = HeaderNumber(reader, "the width");
+  std::int16_t height = HeaderNumber(reader, "the height");
+  const std::string dataFile = ResolveGlobalPath(folder, reader.Line("the data file"));
+  const std::string children = ResolveGlobalPath(folder, reader.Line("the children file"));
+  const std::string preferences = reader.Line("the preferences line");
+
+  std::shared_ptr<GameObject> object = NewObjectOfType(type);
+  if (!object) {
+    ReportContentError(relative, 1, "unknown object type \"" + type + "\"");
+    return nullptr;
+  }
+  object->LoadObject(type, name, AppFilePath(dataFile), depth, parent, width, height, children, preferences,
+                     surface);
+  return object;
+}
+
+}  // namespace pimbrook

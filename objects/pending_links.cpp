@@ -1,0 +1,10 @@
+// Stand-ins until the sound, script and settings modules land.
+#include <string>
+
+#include "objects/object_file_reader.h"
+
+namespace pimbrook {
+std::string g_strDifficulty = "normal";
+void ObjectFileReader::ReadSoundFile(const std::string&) {}
+void ObjectFileReader::ReadScriptList(const std::string&) {}
+}  // namespace pimbrook

@@ -1,0 +1,16 @@
+#pragma once
+// Some content faults end the program after their box. Loaders ask for an
+// orderly stop and abandon what they read; the running game decides how to
+// stop (the headless player and tests just see the request).
+
+#include <functional>
+
+namespace pimbrook {
+
+void RequestOrderlyStop();
+bool OrderlyStopRequested();
+void ClearOrderlyStop();
+// Called once when a stop is first requested.
+void SetOrderlyStopHandler(std::function<void()> handler);
+
+}  // namespace pimbrook

@@ -1,0 +1,49 @@
+#include "tests/support/object_world.h"
+
+#include "objects/game_object.h"
+#include "objects/object_factory.h"
+#include "shell/common/orderly_stop.h"
+#include "shell/common/program_state.h"
+#include "util/content_errors.h"
+
+namespace pimbrook::testing {
+
+ObjectWorld::ObjectWorld(const std::string& programFolder) {
+  g_strAppPath = programFolder;
+  g_bGameActive = true;
+  g_bReleasingGlobals = false;
+  CreateProgramLists();
+  ClearContentProblems();
+  ClearOrderlyStop();
+}
+
+ObjectWorld::~ObjectWorld() {
+  if (g_colGlobalObjects) {
+    g_bReleasingGlobals = true;
+    for (const auto& object : g_colGlobalObjects->Snapshot())
+      if (object) object->Release(true);
+    g_bReleasingGlobals = false;
+  }
+  DropProgramLists();
+  g_bGameActive = false;
+  g_strAppPath.clear();
+  ClearOrderlyStop();
+}
+
+std::shared_ptr<GameObject> ObjectWorld::Load(std::string_view headerPath) {
+  return CreateGameObject(g_strAppPath + std::string(headerPath), 0, nullptr);
+}
+
+std::shared_ptr<GameObject> ObjectWorld::LoadGlobal(std::string_view headerPath) {
+  auto object = Load(headerPath);
+  if (object) g_colGlobalObjects->Add(object->ObjectName, object);
+  return object;
+}
+
+std::string Lines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
+}
+
+}  // namespace pimbrook::testing

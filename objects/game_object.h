@@ -14,6 +14,7 @@
 
 #include "animation/animation_frame.h"
 #include "animation/animation_state.h"
+#include "effects/effect.h"
 #include "objects/game_object_memento.h"
 #include "objects/message_target.h"
 #include "objects/obj_state.h"
@@ -24,6 +25,7 @@
 namespace pimbrook {
 
 class DShowObj;
+class Effect;
 class ScriptState;
 class SoundState;
 class TextStream;
@@ -131,6 +133,22 @@ class GameObject : public MessageTarget,
                      bool isValid) override;
   void Interpret(std::string_view statement, bool verifyMode, bool isValid) override;
 
+  // ---- pointer
+  // Whether the point (in the parent's coordinates) is on the object.
+  bool AreWeOnTheObject(std::int16_t x, std::int16_t y) const;
+  // The region of the current frames under the point, or "".
+  std::string LookUpRegion(std::int16_t x, std::int16_t y);
+  // Delivers a pointer action to the object and its visible children;
+  // x = y = -1 means no position.
+  virtual void UpdateGameObject(std::int16_t x, std::int16_t y, const std::string& action);
+  std::string PeekCurrentState(std::int16_t x, std::int16_t y, const std::string& action);
+  const std::string& CurrentRegion() const { return m_strCurrentRegion; }
+
+  // ---- particle effects
+  const std::vector<std::unique_ptr<Effect>>& Effects() const { return m_cEffects; }
+  bool EffectsRunning() const { return m_bEffectsRunning; }
+  void StartSpecialEffect(const std::string& effectName);
+
   // ---- texture
   std::shared_ptr<Texture> DirectDrawingSurface() const { return m_texture; }
   std::int16_t TextureWidth() const { return m_nTextureWidth; }
@@ -146,6 +164,9 @@ class GameObject : public MessageTarget,
   // it is being destroyed or after release).
   std::shared_ptr<GameObject> Self();
   void ReturnFromRun();
+  // The next state after the current one: default, better1, better2 ...
+  std::string IncrementedState() const;
+  std::string ReplaceStatementTokens(std::string argument) const;
   // A patient coming back from a "-owww" reaction; true when it handled the return.
   bool ReturnFromPatientReaction(const std::string& saved);
 
@@ -181,6 +202,7 @@ class GameObject : public MessageTarget,
 
  protected:
   bool m_bEffectsRunning = false;
+  std::vector<std::unique_ptr<Effect>> m_cEffects;
 };
 
 }  // namespace pimbrook

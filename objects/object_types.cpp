@@ -4,16 +4,6 @@
 
 namespace pimbrook {
 
-void ScreenObject::LoadObject(const std::string& objType, const std::string& objName,
-                              const std::string& dataFileName, std::int16_t depth,
-                              const std::shared_ptr<MessageTarget>& parent, std::int16_t& width,
-                              std::int16_t& height, const std::string& children,
-                              const std::string& preferences, std::int32_t drawingSurface) {
-  GameObject::LoadObject(objType, objName, dataFileName, depth, parent, width, height, children, preferences,
-                         drawingSurface);
-  m_bToolTray = EqualsNoCase(ObjectName, "tools");
-}
-
 std::shared_ptr<GameObject> NewObjectOfType(const std::string& typeWord) {
   const auto is = [&](const char* word) { return EqualsNoCase(typeWord, word); };
   if (is("hall") || is("overlay")) return std::make_shared<ScreenObject>();
@@ -25,6 +15,27 @@ std::shared_ptr<GameObject> NewObjectOfType(const std::string& typeWord) {
   if (is("bodyview")) return std::make_shared<BodyViewObject>();
   if (is("pointsystem")) return std::make_shared<PointSystemObject>();
   return nullptr;
+}
+
+void SubgameObject::HandleMessage(const std::string& message, const std::shared_ptr<GameObject>& sender,
+                                  bool verifyMode, bool isValid) {
+  if (ContainsNoCase(message, "scorevalue")) {
+    NotifyChild(message, "menu");
+  } else if (ContainsNoCase(message, "done") || ContainsNoCase(message, "won") ||
+             ContainsNoCase(message, "lost")) {
+    NotifyParent(message, verifyMode, isValid);
+  } else {
+    GameObject::HandleMessage(message, sender, verifyMode, isValid);
+  }
+}
+
+void MenuObject::HandleMessage(const std::string& message, const std::shared_ptr<GameObject>& sender,
+                               bool verifyMode, bool isValid) {
+  if (ContainsNoCase(message, "scorevalue")) {
+    NotifyChild(message, "scoring");
+  } else {
+    GameObject::HandleMessage(message, sender, verifyMode, isValid);
+  }
 }
 
 }  // namespace pimbrook

@@ -1,0 +1,121 @@
+// Screens, and the tool tray: the screen named "tools".
+
+#include "objects/object_types.h"
+#include "shell/common/file_helpers.h"
+#include "util/text.h"
+
+namespace pimbrook {
+
+void ScreenObject::LoadObject(const std::string& objType, const std::string& objName,
+                              const std::string& dataFileName, std::int16_t depth,
+                              const std::shared_ptr<MessageTarget>& parent, std::int16_t& width,
+                              std::int16_t& height, const std::string& children,
+                              const std::string& preferences, std::int32_t drawingSurface) {
+  GameObject::LoadObject(objType, objName, dataFileName, depth, parent, width, height, children, preferences,
+                         drawingSurface);
+  m_bToolTray = EqualsNoCase(ObjectName, "tools");
+}
+
+void ScreenObject::AddChildObject(const std::shared_ptr<GameObject>& newObject) {
+  GameObject::AddChildObject(newObject);
+  if (m_bToolTray) LayOutToolTray();
+}
+
+void ScreenObject::RemoveChild(std::string_view name) {
+  GameObject::RemoveChild(name);
+  if (m_bToolTray) LayOutToolTray();
+}
+
+void ScreenObject::TurnOn() {
+  GameObject::TurnOn();
+  if (m_bToolTray) LayOutToolTray();
+}
+
+void ScreenObject::LayOutToolTray() {
+  const auto children = Children().Snapshot();
+  const auto isTool = [](const GameObject& child) { return EqualsNoCase(child.ObjectType, "tool"); };
+  constexpr std::int16_t kRow = 500;
+  if (children.size() < 9) {
+    std::int16_t k = 0;
+    for (const auto& child : children) {
+      if (!child) continue;
+      if (isTool(*child)) {
+        child->xpos = static_cast<std::int16_t>(60 + 85 * k++);
+        child->ypos = kRow;
+        child->Visible = true;
+      } else {
+        child->Visible = false;
+      }
+    }
+    return;
+  }
+  int arrows = 0;
+  int tools = 0;
+  for (const auto& child : children) {
+    if (!child) continue;
+    if (!isTool(*child)) {
+      child->xpos = static_cast<std::int16_t>(arrows == 0 ? 15 : 570 + 50 * arrows);
+      child->ypos = kRow;
+      child->Visible = true;
+      ++arrows;
+      continue;
+    }
+    const int shown = tools - m_nScrollOffset;
+    if (shown >= 0 && shown < 6) {
+      child->xpos = static_cast<std::int16_t>(60 + 85 * shown);
+      child->ypos = kRow;
+      child->Visible = true;
+    } else {
+      child->Visible = false;
+    }
+    ++tools;
+  }
+}
+
+void ScreenObject::HandleMessage(const std::string& message, const std::shared_ptr<GameObject>& sender,
+                                 bool verifyMode, bool isValid) {
+  auto keepAlive = Self();
+  const auto has = [&](const char* word) { return ContainsNoCase(message, word); };
+  const auto count = [&] { return static_cast<int>(Children().Count()); };
+  if (has("addglobalobj")) {
+    GameObject::HandleMessage(message, sender, verifyMode, isValid);
+    if (m_bToolTray && count() > 7) {
+      m_nScrollOffset = static_cast<std::int16_t>(count() - 8);
+      LayOutToolTray();
+    }
+  } else if (EqualsNoCase(message, "inctoolcounter")) {
+    if (count() >= m_nScrollOffset + 6) ++m_nScrollOffset;
+    LayOutToolTray();
+  } else if (EqualsNoCase(message, "dectoolcounter")) {
+    if (m_nScrollOffset > 0) --m_nScrollOffset;
+    LayOutToolTray();
+  } else if ((has("tool") && !has("removeobj") && !has("runscript") && !has("toobj")) || has("subgame")) {
+    NotifyParent(message, verifyMode, isValid);
+  } else if (has("removeallchildren") && EqualsNoCase(ObjectName, "tools")) {
+    for (const auto& child : Children().Snapshot())
+      if (child && EqualsNoCase(child->ObjectType, "tool") && !EqualsNoCase(child->ObjectName, "handtool"))
+        RemoveChild(child->ObjectName);
+  } else if (has("removechildren") && EqualsNoCase(ObjectName, "tools")) {
+    for (const auto& child : Children().Snapshot())
+      if (child && EqualsNoCase(child->ObjectType, "tool") && !EqualsNoCase(child->ObjectName, "handtool") &&
+          !EqualsNoCase(child->ObjectName, "medicalbooktool"))
+        RemoveChild(child->ObjectName);
+  } else if (has("addchild?") && EqualsNoCase(ObjectName, "tools")) {
+    const auto parts = SplitNonEmpty(message, "_");
+    const std::string wanted = parts.size() > 1 ? parts[1] : std::string();
+    bool already = false;
+    for (const auto& child : Children().Snapshot())
+      if (child && EqualsNoCase(child->RootObjectName(), wanted)) already = true;
+    if (already) {
+      NotifyParent("tool_alreadyhavetool", verifyMode, isValid);
+    } else if (count() > 11) {
+      NotifyParent("tool_toomany", verifyMode, isValid);
+    } else {
+      NotifyParent("tool_yes_" + wanted, verifyMode, isValid);
+    }
+  } else {
+    GameObject::HandleMessage(message, sender, verifyMode, isValid);
+  }
+}
+
+}  // namespace pimbrook

@@ -6,9 +6,4 @@
 namespace pimbrook {
 std::string g_strDifficulty = "normal";
 void ObjectFileReader::ReadSoundFile(const std::string&) {}
-void ObjectFileReader::ReadScriptList(const std::string&) {}
-}  // namespace pimbrook
-#include "objects/game_object.h"
-namespace pimbrook {
-void GameObject::RunScript(const std::string&, const std::string&) {}
 }  // namespace pimbrook

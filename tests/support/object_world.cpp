@@ -13,6 +13,7 @@ ObjectWorld::ObjectWorld(const std::string& programFolder) {
   g_bGameActive = true;
   g_bReleasingGlobals = false;
   CreateProgramLists();
+  Platform().textures = &textures;
   ClearContentProblems();
   ClearOrderlyStop();
 }
@@ -38,6 +39,15 @@ std::shared_ptr<GameObject> ObjectWorld::LoadGlobal(std::string_view headerPath)
   auto object = Load(headerPath);
   if (object) g_colGlobalObjects->Add(object->ObjectName, object);
   return object;
+}
+
+std::shared_ptr<Texture> BlankTextures::Load(const std::string& path, std::uint32_t) {
+  loaded.push_back(path);
+  auto texture = std::make_shared<Texture>();
+  texture->width = 100;
+  texture->height = 80;
+  texture->pixels.assign(100 * 80, 0xFF000000u);
+  return texture;
 }
 
 std::string Lines(const std::vector<std::string>& lines) {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/device.h"
 #include "platform/headless/headless_platform.h"
 
 namespace pimbrook {
@@ -15,6 +16,14 @@ class GameObject;
 }
 
 namespace pimbrook::testing {
+
+// Every picture is a blank texture of 100 x 80 pixels; tests only need one
+// to exist for an object to be hit.
+class BlankTextures : public TextureLoader {
+ public:
+  std::shared_ptr<Texture> Load(const std::string& path, std::uint32_t colorKey) override;
+  std::vector<std::string> loaded;
+};
 
 class ObjectWorld {
  public:
@@ -27,6 +36,7 @@ class ObjectWorld {
   std::shared_ptr<GameObject> LoadGlobal(std::string_view headerPath);
 
   HeadlessPlatform platform;
+  BlankTextures textures;
 };
 
 // Lines joined with CR LF, the way content files are written.

@@ -16,8 +16,7 @@ namespace {
 
 constexpr double kSlowestRate = 0.1;
 
-void ReportFailure(const std::string& fileName, const std::string& description) {
-  ReportContentError(SF_remove(fileName, g_strAppPath), 0, description);
+void ShowFailure(const std::string& description) {
   if (Dialogs* dialogs = Platform().dialogs) dialogs->ShowMessage(description, DShowObj::kErrorTitle);
 }
 
@@ -28,11 +27,14 @@ void DShowObj::Initialize(const std::string& fileName) {
   Remove();
   if (MediaGraphFactory* media = Platform().media) m_objGraph = media->Create();
   if (!m_objGraph) {
-    ReportFailure(fileName, "No sound player is available");
+    ShowFailure("No sound player is available");
   } else {
     std::string error;
-    if (!m_objGraph->RenderFile(ResolvePath(fileName).string(), &error))
-      ReportFailure(fileName, error.empty() ? "Cannot play " + fileName : error);
+    if (!m_objGraph->RenderFile(ResolvePath(fileName).string(), &error)) {
+      if (error.empty()) error = "Cannot play " + fileName;
+      ReportContentError(SF_remove(fileName, g_strAppPath), 0, error);
+      ShowFailure(error);
+    }
   }
   m_strFileName = fileName;
   if (m_objGraph) m_objGraph->SetRate(1.0);

@@ -11,25 +11,21 @@
 namespace pimbrook::testing {
 namespace {
 
-void PutLittle(std::string& bytes, std::uint64_t value, int count) {
-  for (int i = 0; i < count; ++i) bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
-}
-
 // An ASF header object holding only a File Properties object.
 std::string AsfHeader(std::uint64_t playDuration100ns, std::uint64_t prerollMs) {
   std::string properties("\xA1\xDC\xAB\x8C\x47\xA9\xCF\x11\x8E\xE4\x00\xC0\x0C\x20\x53\x65", 16);
-  PutLittle(properties, 104, 8);
-  properties.append(16, '\0');  // file id
-  PutLittle(properties, 0, 8);  // file size
-  PutLittle(properties, 0, 8);  // creation date
-  PutLittle(properties, 0, 8);  // packets
-  PutLittle(properties, playDuration100ns, 8);
-  PutLittle(properties, playDuration100ns, 8);  // send duration
-  PutLittle(properties, prerollMs, 8);
+  PutLittleEndian(properties, 104, 8);
+  properties.append(16, '\0');        // file id
+  PutLittleEndian(properties, 0, 8);  // file size
+  PutLittleEndian(properties, 0, 8);  // creation date
+  PutLittleEndian(properties, 0, 8);  // packets
+  PutLittleEndian(properties, playDuration100ns, 8);
+  PutLittleEndian(properties, playDuration100ns, 8);  // send duration
+  PutLittleEndian(properties, prerollMs, 8);
   properties.append(16, '\0');  // flags, packet sizes, bit rate
   std::string header("\x30\x26\xB2\x75\x8E\x66\xCF\x11\xA6\xD9\x00\xAA\x00\x62\xCE\x6C", 16);
-  PutLittle(header, 30 + properties.size(), 8);
-  PutLittle(header, 1, 4);
+  PutLittleEndian(header, 30 + properties.size(), 8);
+  PutLittleEndian(header, 1, 4);
   header += "\x01\x02";
   return header + properties;
 }
@@ -38,7 +34,7 @@ std::string AsfHeader(std::uint64_t playDuration100ns, std::uint64_t prerollMs) 
 std::string WavWithListChunk(int milliseconds) {
   const std::string wav = ToneWav(milliseconds);
   std::string list = "LIST";
-  PutLittle(list, 3, 4);
+  PutLittleEndian(list, 3, 4);
   list += "abc";
   list += '\0';  // padding to even length
   return wav.substr(0, 36) + list + wav.substr(36);

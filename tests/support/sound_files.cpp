@@ -11,10 +11,6 @@ namespace pimbrook::testing {
 
 namespace {
 
-void PutLittle(std::string& bytes, std::uint32_t value, int count) {
-  for (int i = 0; i < count; ++i) bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
-}
-
 std::string ShellQuote(const std::string& text) {
   std::string quoted = "'";
   for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
@@ -23,25 +19,29 @@ std::string ShellQuote(const std::string& text) {
 
 }  // namespace
 
+void PutLittleEndian(std::string& bytes, std::uint64_t value, int count) {
+  for (int i = 0; i < count; ++i) bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
 std::string ToneWav(int milliseconds, int sampleRate) {
   const std::uint32_t samples =
       static_cast<std::uint32_t>(static_cast<std::int64_t>(sampleRate) * milliseconds / 1000);
   const std::uint32_t dataBytes = samples * 2;
   std::string bytes = "RIFF";
-  PutLittle(bytes, 36 + dataBytes, 4);
+  PutLittleEndian(bytes, 36 + dataBytes, 4);
   bytes += "WAVEfmt ";
-  PutLittle(bytes, 16, 4);
-  PutLittle(bytes, 1, 2);  // PCM
-  PutLittle(bytes, 1, 2);  // mono
-  PutLittle(bytes, static_cast<std::uint32_t>(sampleRate), 4);
-  PutLittle(bytes, static_cast<std::uint32_t>(sampleRate) * 2, 4);
-  PutLittle(bytes, 2, 2);
-  PutLittle(bytes, 16, 2);
+  PutLittleEndian(bytes, 16, 4);
+  PutLittleEndian(bytes, 1, 2);  // PCM
+  PutLittleEndian(bytes, 1, 2);  // mono
+  PutLittleEndian(bytes, static_cast<std::uint32_t>(sampleRate), 4);
+  PutLittleEndian(bytes, static_cast<std::uint32_t>(sampleRate) * 2, 4);
+  PutLittleEndian(bytes, 2, 2);
+  PutLittleEndian(bytes, 16, 2);
   bytes += "data";
-  PutLittle(bytes, dataBytes, 4);
+  PutLittleEndian(bytes, dataBytes, 4);
   for (std::uint32_t i = 0; i < samples; ++i) {
     const double value = 2000.0 * std::sin(2.0 * std::numbers::pi * 440.0 * i / sampleRate);
-    PutLittle(bytes, static_cast<std::uint32_t>(static_cast<std::int16_t>(value)) & 0xFFFF, 2);
+    PutLittleEndian(bytes, static_cast<std::uint32_t>(static_cast<std::int16_t>(value)) & 0xFFFF, 2);
   }
   return bytes;
 }

@@ -238,10 +238,7 @@ void GstMediaGraph::SetVolume(long volume) {
 void GstMediaGraph::SetBalance(long balance) {
   balance_ = balance;
   if (!panorama_) return;
-  // The far channel is turned down by |balance| hundredths of a decibel.
-  const double farGain = std::pow(10.0, -std::abs(static_cast<double>(balance)) / 2000.0);
-  const double panorama = std::copysign(1.0 - farGain, static_cast<double>(balance));
-  g_object_set(panorama_, "panorama", static_cast<gfloat>(panorama), nullptr);
+  g_object_set(panorama_, "panorama", static_cast<gfloat>(BalanceToPanorama(balance)), nullptr);
 }
 
 void GstMediaGraph::Handle(GstMessage* message) {
@@ -277,6 +274,14 @@ bool GstMediaGraph::WaitForCompletion(int timeoutMs) {
 }
 
 }  // namespace
+
+double VolumeToGain(long volume) { return std::pow(10.0, static_cast<double>(volume) / 2000.0); }
+
+double BalanceToPanorama(long balance) {
+  // "simple" leaves the near channel alone and scales the far one by 1 - |p|.
+  const double farGain = VolumeToGain(-std::abs(balance));
+  return std::copysign(1.0 - farGain, static_cast<double>(balance));
+}
 
 GstMediaGraphFactory::GstMediaGraphFactory() { InitGstreamer(); }
 

@@ -9,6 +9,12 @@
 
 namespace pimbrook {
 
+// The linear gain of a volume in hundredths of a decibel: 10^(v/2000).
+double VolumeToGain(long volume);
+// The audiopanorama setting (-1 left .. 1 right, method "simple") that turns
+// the far channel down by |balance| hundredths of a decibel.
+double BalanceToPanorama(long balance);
+
 class GstMediaGraphFactory : public MediaGraphFactory {
  public:
   // Initialises GStreamer once for the process.

@@ -1,5 +1,6 @@
 #pragma once
-// The sound player's back end: one graph plays one file at a time.
+// The sound player's back end: one graph renders one file. Units are those
+// of the player: seconds, a rate factor, hundredths of a decibel.
 
 #include <memory>
 #include <string>
@@ -8,28 +9,43 @@ namespace pimbrook {
 
 class MediaGraph {
  public:
+  static constexpr long kSilentVolume = -10000;
+  static constexpr long kFullVolume = 0;
+  static constexpr long kLeftBalance = -10000;
+  static constexpr long kRightBalance = 10000;
+
   virtual ~MediaGraph() = default;
-  // Loads a file, replacing what was loaded. False with a description on failure.
+
+  // Builds the graph for a file (a real path). On failure gives the
+  // platform's description; the graph then renders nothing, and a graph
+  // that renders nothing completes as soon as it runs.
   virtual bool RenderFile(const std::string& path, std::string* error) = 0;
+
   virtual void Run() = 0;
   virtual void Pause() = 0;
+  // Halts playback; the position stays where it is.
   virtual void Stop() = 0;
-  virtual double Duration() const = 0;  // seconds
-  virtual double Position() const = 0;  // seconds
+
+  virtual double Duration() = 0;  // seconds
+  virtual double Position() = 0;  // seconds, 0 .. Duration
   virtual void SetPosition(double seconds) = 0;
-  virtual double Rate() const = 0;
+  virtual double Rate() = 0;  // 1.0 is normal speed
   virtual void SetRate(double rate) = 0;
-  virtual long Volume() const = 0;  // hundredths of a decibel, -10000..0
+  virtual long Volume() = 0;  // -10000 (silent) .. 0 (full)
   virtual void SetVolume(long volume) = 0;
-  virtual long Balance() const = 0;  // -10000..10000
+  virtual long Balance() = 0;  // -10000 (left) .. 10000 (right)
   virtual void SetBalance(long balance) = 0;
-  // Whether end of stream has been reached; never blocks.
-  virtual bool IsComplete() = 0;
+
+  // Whether the running graph has played to its end (or failed while
+  // playing). Waits up to timeoutMs for that; 0 polls without blocking.
+  // A paused or stopped graph has not completed.
+  virtual bool WaitForCompletion(int timeoutMs) = 0;
 };
 
 class MediaGraphFactory {
  public:
   virtual ~MediaGraphFactory() = default;
+  // A new, empty graph.
   virtual std::unique_ptr<MediaGraph> Create() = 0;
 };
 

@@ -2,6 +2,7 @@
 // Every headless service in one place; constructing one installs it as the
 // platform, destroying it restores what was there before.
 
+#include "platform/headless/headless_media_graph.h"
 #include "platform/headless/recording_dialogs.h"
 #include "platform/headless/recording_shell.h"
 #include "platform/headless/seeded_random.h"
@@ -13,13 +14,14 @@ namespace pimbrook {
 
 class HeadlessPlatform {
  public:
-  HeadlessPlatform() : timers(clock), saved_(Platform()) {
+  HeadlessPlatform() : timers(clock), media(clock), saved_(Platform()) {
     PlatformServices& services = Platform();
     services.timers = &timers;
     services.clock = &clock;
     services.dialogs = &dialogs;
     services.shell = &shell;
     services.random = &random;
+    services.media = &media;
   }
   ~HeadlessPlatform() { Platform() = saved_; }
   HeadlessPlatform(const HeadlessPlatform&) = delete;
@@ -30,6 +32,7 @@ class HeadlessPlatform {
   RecordingDialogs dialogs;
   RecordingShell shell;
   SeededRandom random;
+  HeadlessMediaGraphFactory media;
 
  private:
   PlatformServices saved_;

@@ -20,6 +20,7 @@
 #include "objects/obj_state.h"
 #include "objects/region.h"
 #include "scripting/script_target.h"
+#include "sound/sound_owner.h"
 #include "util/keyed_list.h"
 
 namespace pimbrook {
@@ -35,6 +36,7 @@ using ChildList = KeyedList<std::shared_ptr<GameObject>>;
 
 class GameObject : public MessageTarget,
                    public ScriptTarget,
+                   public SoundOwner,
                    public std::enable_shared_from_this<GameObject> {
  public:
   GameObject() = default;
@@ -118,7 +120,7 @@ class GameObject : public MessageTarget,
   const RegionList* FrameRegions(std::string_view frameName) const;
 
   // ---- sound
-  std::shared_ptr<DShowObj> GetDShowObj() const { return m_player; }
+  std::shared_ptr<DShowObj> GetDShowObj() override { return m_player; }
   // Stops the previous state's sound and starts soundState ("runsound").
   void RunSound(const std::string& soundState);
   const std::string& PlayingSound() const { return m_strPlayingSound; }

@@ -4,11 +4,11 @@
 #include "objects/object_file_reader.h"
 #include "scripting/script_loader.h"
 #include "scripting/script_state.h"
+#include "scripting/string_functions.h"
 #include "scripting/variable.h"
 #include "shell/common/content_reader.h"
 #include "shell/common/file_helpers.h"
 #include "shell/common/program_state.h"
-#include "scripting/string_functions.h"
 #include "util/content_errors.h"
 #include "util/text.h"
 
@@ -39,13 +39,13 @@ void ObjectFileReader::ReadScriptList(const std::string& file) {
       if (!script) ReportContentError(file, nameLineNumber, "no global script is named \"" + name + "\"");
     } else {
       GameObject& object = object_;
-      script = LoadScriptState(name, AppFilePath(object.LoadCurrentDirectory(pathLine)),
-                               [&object](std::string_view written) {
-                                 return object.LoadCurrentDirectory(std::string(written));
-                               });
+      script = LoadScriptState(
+          name, AppFilePath(object.LoadCurrentDirectory(pathLine)),
+          [&object](std::string_view written) { return object.LoadCurrentDirectory(std::string(written)); });
     }
     if (!script) continue;
-    if (!object_.m_cScriptStates.Add(name, script)) ReportContentError(file, nameLineNumber, DuplicateKeyMessage(name));
+    if (!object_.m_cScriptStates.Add(name, script))
+      ReportContentError(file, nameLineNumber, DuplicateKeyMessage(name));
   }
 }
 

@@ -69,13 +69,12 @@ void ObjectFileReader::LoadPicture() {
   }
   TextureLoader* loader = Platform().textures;
   if (!loader) return;
-  if (!FileExists(AppFilePath(picture))) {
-    ReportContentError(picture, 0, "picture not found (object \"" + object_.ObjectName + "\")");
-    return;
-  }
   object_.m_texture = loader->Load(ResolvePath(AppFilePath(picture)).string(), g_nTransparentColor);
   if (!object_.m_texture) {
-    ReportContentError(picture, 0, "picture cannot be read");
+    const bool found = FileExists(AppFilePath(picture));
+    ReportContentError(picture, 0,
+                       std::string(found ? "picture cannot be read" : "picture not found") + " (object \"" +
+                           object_.ObjectName + "\")");
     return;
   }
   object_.m_nTextureWidth = static_cast<std::int16_t>(object_.m_texture->width);

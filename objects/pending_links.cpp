@@ -5,5 +5,4 @@
 
 namespace pimbrook {
 std::string g_strDifficulty = "normal";
-void ObjectFileReader::ReadSoundFile(const std::string&) {}
 }  // namespace pimbrook

@@ -36,9 +36,9 @@ std::string WriteObject(const TempFolder& root, const std::string& folder, const
         }
         root.Write(base + "-" + f.name + "-regions.txt", Lines(regions));
       }
-      frames.insert(frames.end(), {f.name, regionLine, std::to_string(f.x), std::to_string(f.y),
-                                   std::to_string(f.textureX), std::to_string(f.textureY), std::to_string(f.width),
-                                   std::to_string(f.height), "-"});
+      frames.insert(frames.end(),
+                    {f.name, regionLine, std::to_string(f.x), std::to_string(f.y), std::to_string(f.textureX),
+                     std::to_string(f.textureY), std::to_string(f.width), std::to_string(f.height), "-"});
     }
     root.Write(base + "-frames.txt", Lines(frames));
   }
@@ -58,7 +58,8 @@ std::string WriteObject(const TempFolder& root, const std::string& folder, const
     soundLine = dir + "-sounds.txt";
     root.Write(base + "-sounds.txt", spec.soundFile);
   }
-  root.Write(base + "-data.txt", Lines({dir + "-states.txt", animationLine, soundLine, scriptLine, "unused"}));
+  root.Write(base + "-data.txt",
+             Lines({dir + "-states.txt", animationLine, soundLine, scriptLine, "unused"}));
   std::string childrenLine = "nothing";
   if (!spec.children.empty()) {
     childrenLine = dir + "-children.txt";

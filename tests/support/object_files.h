@@ -41,7 +41,7 @@ struct ObjectSpec {
   std::vector<AnimationSpec> animations;  // each names frames
   std::vector<std::string> children;      // children-file lines
   std::string preferences = "nothing";
-  std::string soundFile;                  // the sound file's content; none when empty
+  std::string soundFile;  // the sound file's content; none when empty
 };
 
 // Writes the object under folder (a path relative to root, no leading

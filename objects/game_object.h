@@ -25,6 +25,7 @@
 
 namespace pimbrook {
 
+class Device;
 class DShowObj;
 class Effect;
 class ScriptState;
@@ -145,6 +146,11 @@ class GameObject : public MessageTarget,
   virtual void UpdateGameObject(std::int16_t x, std::int16_t y, const std::string& action);
   std::string PeekCurrentState(std::int16_t x, std::int16_t y, const std::string& action);
   const std::string& CurrentRegion() const { return m_strCurrentRegion; }
+
+  // ---- drawing
+  // Draws the current frames, the visible children and the effects, offset
+  // by the parent's position.
+  virtual void RefreshDirectX(Device& device, std::int32_t offsetX, std::int32_t offsetY);
 
   // ---- particle effects
   const std::vector<std::unique_ptr<Effect>>& Effects() const { return m_cEffects; }

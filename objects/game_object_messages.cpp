@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "objects/game_object.h"
+#include "diagnostics/trace.h"
 #include "platform/random.h"
 #include "platform/services.h"
 #include "scripting/string_functions.h"
@@ -152,6 +153,7 @@ void GameObject::HandleMessage(const std::string& message, const std::shared_ptr
 
 void GameObject::StartSpecialEffect(const std::string& effectName) {
   for (const EffectRequest& request : EffectsForName(effectName, xpos, ypos, Width, Height)) {
+    TraceEffect(ObjectName, EffectClassName(request.kind), request.centerX, request.centerY);
     m_cEffects.push_back(MakeEffect(request));
     m_bEffectsRunning = true;
   }

@@ -1,6 +1,7 @@
 // Object states: changing state, running a state once and coming back.
 
 #include "objects/game_object.h"
+#include "diagnostics/trace.h"
 #include "shell/common/program_state.h"
 #include "util/text.h"
 
@@ -34,6 +35,7 @@ std::string GameObject::ProcessState(const std::string& state) {
   if (m_ptrCurrObjState) m_strPreviousSoundState = m_ptrCurrObjState->SoundState;
   m_ptrCurrObjState = *match;
   const ObjState current = *match;
+  TraceState(ObjectName, current.Name);
   if (ObjectOn) {
     RunSound(current.SoundState);
     SetAnimationState(current.AnimationState);

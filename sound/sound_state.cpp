@@ -1,5 +1,6 @@
 #include "sound/sound_state.h"
 
+#include "diagnostics/trace.h"
 #include "shell/common/file_helpers.h"
 #include "util/text.h"
 
@@ -50,6 +51,7 @@ void SoundState::LoadSound() {
 }
 
 void SoundState::PlaySound() {
+  TraceSoundPlay(Name);
   if (!m_bFileFound) return;
   const std::shared_ptr<DShowObj> player = Player();
   if (!player) return;
@@ -62,6 +64,7 @@ void SoundState::PlaySound() {
 }
 
 void SoundState::StopSound() {
+  TraceSoundStop(Name);
   if (!m_bFileFound) return;
   if (const auto player = Player()) player->StopSound();
 }

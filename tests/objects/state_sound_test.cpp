@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "diagnostics/trace.h"
 #include "objects/game_object.h"
 #include "sound/dshow_obj.h"
 #include "tests/support/object_files.h"
@@ -81,6 +82,26 @@ TEST_F(StateSound, TurningOffStopsTheSoundAStateStarted) {
   world->platform.timers.Advance(1000);
   EXPECT_EQ(talker->CurrentState(), "talk") << "an off object keeps its state";
   EXPECT_EQ(talker->GetDShowObj()->GetPosition(), 0.0) << "stopped and back at the start";
+}
+
+class Recorder : public TraceSink {
+ public:
+  void Line(std::string_view, const std::string& line) override { lines.push_back(line); }
+  std::vector<std::string> lines;
+};
+
+TEST_F(StateSound, TheTraceShowsEachStateBeforeItsSound) {
+  Recorder recorder;
+  SetTraceSink(&recorder);
+  talker->TurnOn();
+  talker->ProcessState("talk");
+  talker->ProcessState("quiet");
+  talker->HandleMessage("specialeffect_sparkles", nullptr, false, false);
+  SetTraceSink(nullptr);
+  const std::vector<std::string> expected = {"state talker default", "state talker talk", "sound play hello",
+                                             "state talker quiet", "sound stop hello",
+                                             "effect talker colGalaxy 5 5"};
+  EXPECT_EQ(recorder.lines, expected);
 }
 
 }  // namespace

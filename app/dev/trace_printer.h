@@ -1,0 +1,28 @@
+#pragma once
+// Prints the trace of a headless game run, one event a line, keeping only
+// the kinds asked for.
+
+#include <ostream>
+#include <set>
+#include <string>
+
+#include "diagnostics/trace.h"
+
+namespace pimbrook::dev {
+
+class TracePrinter : public TraceSink {
+ public:
+  explicit TracePrinter(std::ostream& out) : out_(out) {}
+  // kinds: comma-separated ("screen,state"); empty means every kind. False
+  // for an unknown kind.
+  bool Select(const std::string& kinds, std::string& error);
+  void Line(std::string_view kind, const std::string& line) override;
+  // Lines that are answers, not events (dump), always print.
+  void Answer(const std::string& line);
+
+ private:
+  std::ostream& out_;
+  std::set<std::string, std::less<>> kinds_;
+};
+
+}  // namespace pimbrook::dev

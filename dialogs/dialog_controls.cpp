@@ -141,7 +141,7 @@ void OptionButton::paintEvent(QPaintEvent*) {
   if (isChecked()) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0, 0, 0));
-    painter.drawEllipse(circle.center(), 2.5, 2.5);
+    painter.drawEllipse(circle.center(), 3.0, 3.0);
   }
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setPen(color_);

@@ -15,8 +15,6 @@ bool g_bSafeMode = false;
 
 namespace {
 
-std::string FileName(std::string_view file) { return std::string(file.substr(1)); }
-
 // The first line of a settings file; none when the file is missing or empty,
 // so the caller keeps its default.
 std::optional<std::string> ReadFirstLine(std::string_view file) {
@@ -35,13 +33,13 @@ bool WriteSingleLine(std::string_view file, std::string_view line) {
     stream->WriteLine(line);
     if (stream->Close()) return true;
   }
-  ReportContentError(FileName(file), 0, "could not be written");
+  ReportContentError(file, 0, "could not be written");
   return false;
 }
 
 void ReportUnexpected(std::string_view file, const std::string& line, std::string_view fallback) {
   if (TrimBlanks(line).empty()) return;  // a blank line is as good as an empty file
-  ReportContentError(FileName(file), 1, "unexpected value \"" + line + "\", using " + std::string(fallback));
+  ReportContentError(file, 1, "unexpected value \"" + line + "\", using " + std::string(fallback));
 }
 
 }  // namespace

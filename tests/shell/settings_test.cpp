@@ -154,7 +154,7 @@ TEST_F(Settings, UnknownGameModeMeansNormalAndIsReported) {
   ReadGameMode();
   EXPECT_FALSE(g_bSafeMode);
   ASSERT_EQ(ContentProblems().size(), 1u);
-  EXPECT_EQ(ContentProblems()[0].file, "GameMode.txt");
+  EXPECT_EQ(ContentProblems()[0].file, "\\GameMode.txt");
   EXPECT_EQ(ContentProblems()[0].line, 1);
   EXPECT_EQ(folder.Read("GameMode.txt"), "Turbo\r\n");
 }

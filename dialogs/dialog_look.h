@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QFont>
 #include <QPixmap>
+#include <QString>
 #include <string_view>
 
 namespace pimbrook {
@@ -17,6 +18,11 @@ inline const QColor kDialogWhite(255, 255, 255);
 // says, so every window keeps its designed proportions. Liberation Sans has
 // Arial's metrics and comes first so every machine draws the same glyphs.
 QFont DialogFont(double points, bool bold = false);
+
+// 8-bit program text for a control.
+inline QString ToQString(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // The folder of the button pictures below the program folder.
 inline constexpr std::string_view kArtworkFolder = "\\Launcher\\";

@@ -37,10 +37,9 @@ frmOptionsMenu::frmOptionsMenu(std::function<void()> returnToLauncher)
   AddTitleButtons(3);
 
   const QFont small = DialogFont(9, true);
-  Label2 = AddLinkLabel(QString::fromUtf8(kMakerWebAddress.data(), kMakerWebAddress.size()),
-                        QRect(288, 552, 121, 17), small, std::string(kMakerHomePage), Qt::WhatsThisCursor);
-  Label3 = AddLinkLabel(QString::fromUtf8(kSupportEmail.data(), kSupportEmail.size()), QRect(8, 552, 185, 33),
-                        small, "", Qt::WhatsThisCursor);
+  Label2 = AddLinkLabel(ToQString(kMakerWebAddress), QRect(288, 552, 121, 17), small,
+                        std::string(kMakerHomePage), Qt::WhatsThisCursor);
+  Label3 = AddLinkLabel(ToQString(kSupportEmail), QRect(8, 552, 185, 33), small, "", Qt::WhatsThisCursor);
 
   LoadChrome(3);
 }

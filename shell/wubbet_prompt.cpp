@@ -23,10 +23,6 @@ namespace {
 
 constexpr const char* kTitle = "Wubbet";
 
-QString FromView(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
-}
-
 int SystemMajorVersion() {
 #ifdef Q_OS_WIN
   return QOperatingSystemVersion::current().majorVersion();
@@ -76,7 +72,7 @@ WubbetPrompt::~WubbetPrompt() = default;
 
 bool WubbetPrompt::Load() {
   g_bSafeMode = false;
-  Label2->setText(FromView(kMakerName) + "\n" + FromView(kMakerWebAddress));
+  Label2->setText(ToQString(kMakerName) + "\n" + ToQString(kMakerWebAddress));
 
   PlaceTitleButtons(Picture1(7), Picture1(9), Picture1(11));
   PairButtonImages(1, 14);

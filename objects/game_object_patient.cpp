@@ -2,11 +2,10 @@
 // difficulty.
 
 #include "objects/game_object.h"
+#include "shell/common/settings.h"
 #include "util/text.h"
 
 namespace pimbrook {
-
-extern std::string g_strDifficulty;
 
 bool GameObject::ReturnFromPatientReaction(const std::string& saved) {
   if (!EqualsNoCase(ObjectType, "patient") || !ContainsNoCase(CurrentState(), "-owww")) return false;

@@ -4,7 +4,6 @@
 #include "objects/object_file_reader.h"
 
 namespace pimbrook {
-std::string g_strDifficulty = "normal";
 }  // namespace pimbrook
 #include "objects/game_object.h"
 namespace pimbrook {

@@ -1,0 +1,12 @@
+# The windows: launcher, dialogs, photo wizard and the Qt platform services.
+# Only the folders' own files: shell/common belongs to the engine.
+find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets)
+
+set(PIMBROOK_QT_SOURCES)
+foreach(dir shell dialogs wizard platform/qt)
+  file(GLOB dir_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+  list(APPEND PIMBROOK_QT_SOURCES ${dir_sources})
+endforeach()
+add_library(pimbrook_qt STATIC ${PIMBROOK_QT_SOURCES})
+target_link_libraries(pimbrook_qt PUBLIC pimbrook_engine Qt6::Core Qt6::Gui Qt6::Widgets)
+

@@ -1,0 +1,178 @@
+#include "dialogs/dialog_controls.h"
+
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+
+#include "dialogs/dialog_look.h"
+#include "dialogs/dialog_window.h"
+#include "platform/services.h"
+#include "platform/shell_service.h"
+
+namespace pimbrook {
+
+namespace {
+
+void SetTextColor(QWidget* widget, const QColor& color) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::WindowText, color);
+  palette.setColor(QPalette::Text, color);
+  widget->setPalette(palette);
+}
+
+// Where a one-line caption sits so that its capital letters are centred in
+// a control of the given height, as the original controls draw them.
+int CaptionBaseline(const QFontMetrics& metrics, int height) { return (height + metrics.capHeight()) / 2; }
+
+constexpr int kIndicatorSize = 13;
+
+// Larger captions keep a proportionally wider gap after the indicator.
+int CaptionLeft(const QFont& font) { return kIndicatorSize + std::max(5, font.pixelSize() / 4); }
+
+QRect IndicatorRect(int height) {
+  return QRect(0, (height - kIndicatorSize) / 2, kIndicatorSize, kIndicatorSize);
+}
+
+}  // namespace
+
+PictureBox::PictureBox(DialogWindow* window, int index, const QPixmap& picture, QSize size)
+    : QWidget(window), window_(window), index_(index), picture_(picture) {
+  resize(size);
+  setMouseTracking(true);
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), kDialogBlack);
+  if (!picture_.isNull()) painter.drawPixmap(0, 0, picture_);
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent*) { window_->PictureMouseMove(index_); }
+
+void PictureBox::mousePressEvent(QMouseEvent*) { window_->ButtonPressed(index_); }
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, QRect place, const QFont& font, const QColor& color) {
+  auto* label = new QLabel(text, parent);
+  label->setGeometry(place);
+  label->setFont(font);
+  label->setWordWrap(true);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setContentsMargins(0, 0, 0, 0);
+  SetTextColor(label, color);
+  return label;
+}
+
+LinkLabel::LinkLabel(DialogWindow* window, const QString& text, QRect place, const QFont& font,
+                     const QColor& color, std::string address, Qt::CursorShape pointer)
+    : QLabel(text, window), window_(window), address_(std::move(address)) {
+  setGeometry(place);
+  setFont(font);
+  setWordWrap(true);
+  setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  SetTextColor(this, color);
+  setCursor(pointer);
+  setMouseTracking(true);
+}
+
+void LinkLabel::SetHot(bool hot) {
+  QFont changed = font();
+  changed.setUnderline(hot);
+  changed.setItalic(hot);
+  setFont(changed);
+}
+
+void LinkLabel::mouseMoveEvent(QMouseEvent*) { window_->LinkLabelHovered(this); }
+
+void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
+  // A double click opens the page once, not twice.
+  if (endsDoubleClick_) {
+    endsDoubleClick_ = false;
+    return;
+  }
+  if (address_.empty() || !rect().contains(event->position().toPoint())) return;
+  if (Shell* shell = Platform().shell) shell->OpenUrl(address_);
+}
+
+void LinkLabel::mouseDoubleClickEvent(QMouseEvent*) { endsDoubleClick_ = true; }
+
+FrameBox::FrameBox(QWidget* parent, const QString& caption, QRect place, const QFont& font,
+                   const QColor& color)
+    : QWidget(parent), caption_(caption), color_(color) {
+  setGeometry(place);
+  setFont(font);
+}
+
+void FrameBox::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const QFontMetrics metrics(font());
+  const int top = metrics.height() / 2;
+  // An etched line: shadow, then light one pixel in.
+  painter.setPen(QColor(128, 128, 128));
+  painter.drawRect(0, top, width() - 2, height() - top - 2);
+  painter.setPen(QColor(255, 255, 255));
+  painter.drawLine(1, top + 1, width() - 3, top + 1);
+  painter.drawLine(1, top + 1, 1, height() - 3);
+  painter.drawLine(0, height() - 1, width() - 1, height() - 1);
+  painter.drawLine(width() - 1, top, width() - 1, height() - 1);
+  if (caption_.isEmpty()) return;
+  const int textWidth = metrics.horizontalAdvance(caption_);
+  painter.fillRect(QRect(7, 0, textWidth + 6, metrics.height()), kDialogBlack);
+  painter.setPen(color_);
+  painter.drawText(QPoint(10, metrics.ascent()), caption_);
+}
+
+OptionButton::OptionButton(QWidget* parent, const QString& text, QRect place, const QFont& font,
+                           const QColor& color)
+    : QRadioButton(text, parent), color_(color) {
+  setGeometry(place);
+  setFont(font);
+  setFocusPolicy(Qt::TabFocus);
+}
+
+void OptionButton::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const QRectF circle = QRectF(IndicatorRect(height())).adjusted(0.5, 0.5, -0.5, -0.5);
+  painter.setPen(QColor(160, 160, 160));
+  painter.setBrush(QColor(255, 255, 255));
+  painter.drawEllipse(circle);
+  if (isChecked()) {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 0, 0));
+    painter.drawEllipse(circle.center(), 3.0, 3.0);
+  }
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setPen(color_);
+  painter.drawText(QPoint(CaptionLeft(font()), CaptionBaseline(QFontMetrics(font()), height())), text());
+}
+
+CheckBox::CheckBox(QWidget* parent, const QString& text, QRect place, const QFont& font, const QColor& color)
+    : QCheckBox(text, parent), color_(color) {
+  setGeometry(place);
+  setFont(font);
+  setFocusPolicy(Qt::TabFocus);
+}
+
+void CheckBox::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const QRect box = IndicatorRect(height());
+  painter.fillRect(box, QColor(255, 255, 255));
+  painter.setPen(QColor(160, 160, 160));
+  painter.drawRect(box.adjusted(0, 0, -1, -1));
+  if (isChecked()) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0, 0, 0), 2));
+    QPainterPath tick;
+    tick.moveTo(box.left() + 3, box.top() + 6.5);
+    tick.lineTo(box.left() + 5.5, box.top() + 9);
+    tick.lineTo(box.left() + 10, box.top() + 3.5);
+    painter.drawPath(tick);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+  }
+  painter.setPen(color_);
+  painter.drawText(QPoint(CaptionLeft(font()), CaptionBaseline(QFontMetrics(font()), height())), text());
+}
+
+}  // namespace pimbrook

@@ -1,0 +1,17 @@
+#include "platform/qt/qt_platform.h"
+
+#include <QDateTime>
+
+namespace pimbrook {
+
+QtPlatform::QtPlatform()
+    : random(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch())), saved_(Platform()) {
+  PlatformServices& services = Platform();
+  services.timers = &timers;
+  services.clock = &clock;
+  services.dialogs = &dialogs;
+  services.shell = &shell;
+  services.random = &random;
+}
+
+}  // namespace pimbrook

@@ -1,0 +1,50 @@
+#pragma once
+// The game's window: borderless and full screen, showing the 800 x 600
+// frame scaled to the screen with its proportions kept (black bars), and
+// turning mouse and keys into the game's input in game pixels.
+
+#include <QImage>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace pimbrook {
+
+// What the window's input does; the game run fills these in.
+struct GameInputHandlers {
+  std::function<void(int x, int y)> mouseDown;
+  std::function<void(int x, int y)> mouseMove;
+  std::function<void()> escape;
+  std::function<void()> closed;
+};
+
+class Zorvale_Game_Screen : public QWidget {
+ public:
+  static constexpr int kGameWidth = 800;
+  static constexpr int kGameHeight = 600;
+
+  Zorvale_Game_Screen();
+
+  void SetHandlers(GameInputHandlers handlers) { handlers_ = std::move(handlers); }
+  // Shows a frame of kGameWidth x kGameHeight ARGB pixels.
+  void ShowFrame(const std::vector<std::uint32_t>& argb);
+  // The game pixel under a window position (floored, kept inside the frame).
+  QPoint ToGamePixel(QPointF windowPosition) const;
+  // Where the frame is drawn inside the window.
+  QRectF FrameRect() const;
+  const QImage& Frame() const { return frame_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  GameInputHandlers handlers_;
+  QImage frame_;
+};
+
+}  // namespace pimbrook

@@ -1,0 +1,69 @@
+#include "shell/game_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <string>
+#include <vector>
+
+namespace pimbrook {
+namespace {
+
+TEST(GameWindow, IsABorderlessWindowWithTheGamesCaption) {
+  Zorvale_Game_Screen window;
+  EXPECT_EQ(window.windowTitle(), "Pimbrook 1.0");
+  EXPECT_TRUE(window.windowFlags() & Qt::FramelessWindowHint);
+  EXPECT_EQ(window.cursor().shape(), Qt::BlankCursor);
+}
+
+TEST(GameWindow, MapsWindowPositionsToGamePixelsAcrossBlackBars) {
+  Zorvale_Game_Screen window;
+  const struct {
+    int width, height;
+    QPointF at;
+    QPoint pixel;
+  } cases[] = {
+      {800, 600, {0, 0}, {0, 0}},           {800, 600, {799.9, 599.9}, {799, 599}},
+      {1920, 1080, {240, 0}, {0, 0}},      // 1440 x 1080 frame, bars of 240 at the sides
+      {1920, 1080, {241.7, 1.7}, {0, 0}},  // floored
+      {1920, 1080, {243.7, 3.7}, {2, 2}},   {1920, 1080, {1679, 1079}, {799, 599}},
+      {1920, 1080, {10, 500}, {0, 277}},     // in a bar: kept inside the frame
+      {1600, 1200, {800, 600}, {400, 300}},  // exactly twice the size
+  };
+  for (const auto& c : cases) {
+    window.resize(c.width, c.height);
+    EXPECT_EQ(window.ToGamePixel(c.at), c.pixel)
+        << c.width << "x" << c.height << " at " << c.at.x() << "," << c.at.y();
+  }
+}
+
+TEST(GameWindow, InputGoesToTheHandlersAndOtherKeysAreIgnored) {
+  Zorvale_Game_Screen window;
+  window.resize(1600, 1200);
+  window.show();
+  std::vector<std::string> events;
+  window.SetHandlers(
+      {[&](int x, int y) { events.push_back("down " + std::to_string(x) + " " + std::to_string(y)); },
+       [&](int x, int y) { events.push_back("move " + std::to_string(x) + " " + std::to_string(y)); },
+       [&] { events.push_back("esc"); }, [&] { events.push_back("closed"); }});
+  QTest::mouseMove(&window, QPoint(201, 401));
+  QTest::mouseClick(&window, Qt::RightButton, Qt::NoModifier, QPoint(1599, 1199));
+  QTest::keyClick(&window, Qt::Key_A);
+  QTest::keyClick(&window, Qt::Key_Escape);
+  window.close();
+  EXPECT_EQ(events, (std::vector<std::string>{"move 100 200", "down 799 599", "esc", "closed"}));
+}
+
+TEST(GameWindow, ShowsTheFrameItIsGiven) {
+  Zorvale_Game_Screen window;
+  std::vector<std::uint32_t> frame(800 * 600, 0xFF102030u);
+  frame[5] = 0xFFFF0000u;
+  window.ShowFrame(frame);
+  EXPECT_EQ(window.Frame().pixel(5, 0), 0xFFFF0000u);
+  EXPECT_EQ(window.Frame().pixel(799, 599), 0xFF102030u);
+  window.ShowFrame(std::vector<std::uint32_t>(10, 0));  // the wrong size is ignored
+  EXPECT_EQ(window.Frame().pixel(5, 0), 0xFFFF0000u);
+}
+
+}  // namespace
+}  // namespace pimbrook

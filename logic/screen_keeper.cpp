@@ -7,6 +7,7 @@
 #include "objects/object_factory.h"
 #include "shell/common/content_reader.h"
 #include "shell/common/file_helpers.h"
+#include "shell/common/orderly_stop.h"
 #include "util/content_errors.h"
 #include "util/text.h"
 
@@ -30,6 +31,11 @@ void ScreenKeeper::InitializeScreenKeeper(const std::string& screenMasterFileNam
   m_objLogicLayer = logicLayer;
   m_hScreenSurface = screenSurface;
   ContentReader master(screenMasterFileName);
+  if (!master.IsOpen()) {
+    // The not-found box has been shown; without screens there is no game.
+    RequestOrderlyStop();
+    return;
+  }
   while (!master.AtEnd()) {
     const std::string path = master.Line("a screen file");
     const int lineNumber = master.LineNumber();

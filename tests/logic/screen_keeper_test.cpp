@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "objects/game_object.h"
+#include "shell/common/orderly_stop.h"
 #include "tests/logic/logic_game.h"
 #include "tests/scripting/script_test_util.h"
 #include "util/text.h"
@@ -45,6 +46,35 @@ TEST(ScreenKeeper, SixRoomsInTurnEvictTheReleasedScreenLongestUnasked) {
   }
   EXPECT_FALSE(game.Screen("tools")->IsReleased());
   EXPECT_FALSE(game.Screen("cursors")->IsReleased());
+}
+
+TEST(ScreenKeeper, ATieGoesToTheFirstInCacheOrderAndAskingAgainTakesBackTheRelease) {
+  TempFolder root;
+  LogicGame game(root);
+  game.Start();
+  ScreenKeeper& keeper = *game.layer->Keeper();
+  const auto stamps = [&] {
+    std::vector<int> values;
+    for (const auto& entry : keeper.ScreenCache()) values.push_back(entry.value.m_nTimeStamp);
+    return values;
+  };
+  EXPECT_EQ(stamps(), (std::vector<int>{2, 1, 0}));
+  const auto room1 = keeper.GetScreen("room1");
+  const auto room2 = keeper.GetScreen("room2");
+  keeper.FreeToReleaseScreen(room1);
+  EXPECT_EQ(keeper.GetScreen("room1"), room1);
+  EXPECT_FALSE(keeper.ScreenCache().Find("room1")->m_bIsReleased);
+  EXPECT_EQ(stamps(), (std::vector<int>{5, 4, 3, 1, 1})) << "taken from the cache: stamp 1, the others age";
+  keeper.FreeToReleaseScreen(room2);
+  keeper.FreeToReleaseScreen(room1);
+  keeper.GetScreen("room3");
+  EXPECT_EQ(game.CacheNames(), (Names{"introscreen", "tools", "cursors", "room2", "room3"}))
+      << "two released screens equally long unasked: the first in cache order goes";
+  keeper.GetScreen("room1");  // evicts room2, the one released screen
+  keeper.GetScreen("room2");
+  EXPECT_EQ(game.CacheNames(), (Names{"introscreen", "tools", "cursors", "room3", "room1", "room2"}))
+      << "nothing was releasable: the cache grew";
+  EXPECT_EQ(stamps(), (std::vector<int>{8, 7, 6, 2, 1, 0}));
 }
 
 TEST(ScreenKeeper, ARoomRevisitedWhileCachedIsTheSameObjectWithItsMementoApplied) {
@@ -134,6 +164,17 @@ TEST(ScreenKeeper, AFaultyScreenListKeepsEveryGoodLine) {
   ASSERT_EQ(problems.size(), 2u);
   EXPECT_TRUE(ContainsNoCase(problems[0], "bad.txt:3")) << problems[0];
   EXPECT_TRUE(ContainsNoCase(problems[1], "bad.txt:4: duplicate")) << problems[1];
+}
+
+TEST(ScreenKeeper, WithoutTheScreenListTheGameStopsInOrder) {
+  TempFolder root;
+  testing::ObjectWorld world(root.Path().string());
+  ScreenKeeper keeper;
+  keeper.InitializeScreenKeeper("\\Info\\screens.txt", nullptr, 0);
+  EXPECT_TRUE(OrderlyStopRequested());
+  ASSERT_EQ(world.platform.dialogs.Calls().size(), 1u);
+  EXPECT_TRUE(ContainsNoCase(world.platform.dialogs.Calls()[0].text, "screens.txt not found"));
+  EXPECT_EQ(keeper.GetScreen("introscreen"), nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,214 @@
+#include "logic/screen_keeper.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "objects/game_object.h"
+#include "objects/object_factory.h"
+#include "shell/common/content_reader.h"
+#include "shell/common/file_helpers.h"
+#include "shell/common/orderly_stop.h"
+#include "util/content_errors.h"
+#include "util/text.h"
+
+namespace pimbrook {
+
+namespace {
+
+constexpr const char* kScreenInfoFile = "\\ScreenInfo.txt";
+
+bool IsSubgame(const GameObject& screen) { return EqualsNoCase(screen.ObjectType, "subgame"); }
+bool IsTutorial(const GameObject& screen) { return ContainsNoCase(screen.ObjectName, "tutorial"); }
+bool IsAlwaysLoaded(const GameObject& screen) {
+  return EqualsNoCase(screen.ObjectName, "tools") || EqualsNoCase(screen.ObjectName, "cursors");
+}
+
+}  // namespace
+
+void ScreenKeeper::InitializeScreenKeeper(const std::string& screenMasterFileName,
+                                          const std::shared_ptr<MessageTarget>& logicLayer,
+                                          std::int32_t screenSurface) {
+  m_objLogicLayer = logicLayer;
+  m_hScreenSurface = screenSurface;
+  ContentReader master(screenMasterFileName);
+  if (!master.IsOpen()) {
+    // The not-found box has been shown; without screens there is no game.
+    RequestOrderlyStop();
+    return;
+  }
+  while (!master.AtEnd()) {
+    const std::string path = master.Line("a screen file");
+    const int lineNumber = master.LineNumber();
+    if (TrimBlanks(path).empty()) {
+      master.Report("a blank line where a screen file was expected");
+      continue;
+    }
+    ContentReader header(path);
+    if (!header.IsOpen()) continue;  // the not-found box has been shown
+    header.Line("the type word");
+    const bool named = !header.AtEnd();
+    const std::string name = header.Line("the screen name");
+    if (!named) continue;
+    if (!m_cScreenInfo.Add(name, ScreenInfoEntry{path, name}))
+      ReportContentError(screenMasterFileName, lineNumber, DuplicateKeyMessage(name));
+  }
+
+  auto info = OpenGameFile(AppFilePath(kScreenInfoFile), TextStream::ForWriting, true);
+  if (!info) return;
+  for (const auto& entry : m_cScreenInfo) {
+    info->WriteLine(entry.value.m_strScreenFilePath);
+    info->WriteLine(entry.value.m_strScreenName);
+  }
+  if (!info->Close()) ReportContentError(kScreenInfoFile, 0, "cannot be written");
+}
+
+std::shared_ptr<GameObject> ScreenKeeper::GetScreen(std::string_view screenName) {
+  std::shared_ptr<GameObject> found;
+  for (auto& entry : m_cScreenCache) {
+    ScreenCacheEntry& cached = entry.value;
+    if (!found && cached.m_ptrGameObject && EqualsNoCase(cached.m_ptrGameObject->ObjectName, screenName)) {
+      found = cached.m_ptrGameObject;
+      cached.m_bIsReleased = false;
+      cached.m_nTimeStamp = 0;
+    }
+    if (cached.m_nTimeStamp < std::numeric_limits<std::int16_t>::max()) ++cached.m_nTimeStamp;
+  }
+  if (found) {
+    RestoreMemento(found);
+    return found;
+  }
+
+  const ScreenInfoEntry* info = m_cScreenInfo.Find(screenName);
+  if (!info) return nullptr;
+  const std::string path = info->m_strScreenFilePath;
+  const std::string name = info->m_strScreenName;
+  const auto building = [&](const std::string& other) { return EqualsNoCase(other, name); };
+  if (std::any_of(m_cBuilding.begin(), m_cBuilding.end(), building)) {
+    ReportContentError(path, 0, "the screen \"" + name + "\" asks for itself while it is being built");
+    return nullptr;
+  }
+  m_cBuilding.push_back(name);
+  std::shared_ptr<GameObject> screen =
+      CreateGameObject(AppFilePath(path), m_hScreenSurface, m_objLogicLayer.lock());
+  m_cBuilding.erase(std::find_if(m_cBuilding.begin(), m_cBuilding.end(), building));
+  if (!screen) return nullptr;
+  RestoreMemento(screen);
+  if (IsSubgame(*screen) || IsTutorial(*screen)) return screen;
+
+  if (m_cScreenCache.Count() > kCacheFull) {
+    std::shared_ptr<GameObject> oldest;
+    std::int16_t oldestStamp = 0;
+    for (const auto& entry : m_cScreenCache) {
+      const ScreenCacheEntry& cached = entry.value;
+      if (!cached.m_bIsReleased || !cached.m_ptrGameObject || IsAlwaysLoaded(*cached.m_ptrGameObject))
+        continue;
+      if (!oldest || cached.m_nTimeStamp > oldestStamp) {
+        oldest = cached.m_ptrGameObject;
+        oldestStamp = cached.m_nTimeStamp;
+      }
+    }
+    if (oldest) ReleaseScreen(oldest);
+  }
+  // A screen that got cached while it was built (content asking for it)
+  // keeps that entry; this copy is then returned uncached.
+  m_cScreenCache.Add(screen->ObjectName, ScreenCacheEntry{screen, 0, false});
+  return screen;
+}
+
+bool ScreenKeeper::DoesScreenExist(std::string_view screenName) const {
+  return m_cScreenInfo.Contains(screenName);
+}
+
+void ScreenKeeper::FreeToReleaseScreen(const std::shared_ptr<GameObject>& screen) {
+  if (!screen) return;
+  if (ScreenCacheEntry* cached = m_cScreenCache.Find(screen->ObjectName)) cached->m_bIsReleased = true;
+}
+
+void ScreenKeeper::StoreMementoOf(const GameObject& screen) {
+  if (IsSubgame(screen)) return;
+  auto memento = std::make_shared<GameObjectMemento>();
+  screen.CreateMemento(*memento);
+  StoreMemento(std::move(memento));
+}
+
+void ScreenKeeper::ReleaseScreen(const std::shared_ptr<GameObject>& screen) {
+  if (!screen) return;
+  const std::string name = screen->ObjectName;
+  ScreenCacheEntry* cached = m_cScreenCache.Find(name);
+  if (!cached) return;
+  // Held until the entry is gone: the release must not free it under us.
+  const std::shared_ptr<GameObject> object = cached->m_ptrGameObject;
+  if (object) {
+    StoreMementoOf(*object);
+    object->Release(false);
+  }
+  m_cScreenCache.Remove(name);
+}
+
+void ScreenKeeper::SaveScreen(const std::shared_ptr<GameObject>& screen) {
+  if (!screen) return;
+  const ScreenCacheEntry* cached = m_cScreenCache.Find(screen->ObjectName);
+  if (!cached || !cached->m_ptrGameObject) return;
+  const std::shared_ptr<GameObject> object = cached->m_ptrGameObject;
+  if (IsTutorial(*object)) return;
+  StoreMementoOf(*object);
+}
+
+void ScreenKeeper::LoadScreen(const std::shared_ptr<GameObject>& screen) { RestoreMemento(screen); }
+
+void ScreenKeeper::RefreshScreen(const std::shared_ptr<GameObject>& screen) { RestoreMemento(screen); }
+
+std::vector<std::string> ScreenKeeper::EnumerateScreens() const {
+  std::vector<std::string> names;
+  for (const auto& entry : m_cScreenInfo) {
+    const std::string& name = entry.value.m_strScreenName;
+    if (!EqualsNoCase(name, "cursors") && !EqualsNoCase(name, "tools")) names.push_back(name);
+  }
+  return names;
+}
+
+void ScreenKeeper::SaveGame(const std::string& fileName) {
+  StoreAllMementos();
+  WriteSavedGame("\\" + fileName, m_cMementos);
+}
+
+void ScreenKeeper::LoadGame(const std::string& fileName) {
+  MementoList read;
+  if (ReadSavedGame("\\" + fileName, read) != SavedGameRead::Loaded) return;
+  for (const auto& entry : read) StoreMemento(entry.value);
+}
+
+void ScreenKeeper::Release() {
+  for (const auto& cached : m_cScreenCache.Snapshot())
+    if (cached.m_ptrGameObject) cached.m_ptrGameObject->Release(false);
+  m_cScreenCache.Clear();
+  m_cScreenInfo.Clear();
+  m_cMementos.Clear();
+  m_objLogicLayer.reset();
+}
+
+void ScreenKeeper::StoreMemento(std::shared_ptr<GameObjectMemento> memento) {
+  if (!memento) return;
+  m_cMementos.Remove(memento->m_strObjectName);
+  const std::string name = memento->m_strObjectName;
+  m_cMementos.Add(name, std::move(memento));
+}
+
+void ScreenKeeper::RestoreMemento(const std::shared_ptr<GameObject>& screen) {
+  if (!screen) return;
+  const auto* stored = m_cMementos.Find(screen->ObjectName);
+  if (!stored || !*stored) return;
+  const std::shared_ptr<GameObjectMemento> memento = *stored;  // the store may change meanwhile
+  screen->LoadMemento(*memento);
+}
+
+void ScreenKeeper::StoreAllMementos() {
+  for (const auto& cached : m_cScreenCache.Snapshot())
+    if (cached.m_ptrGameObject) {
+      auto memento = std::make_shared<GameObjectMemento>();
+      cached.m_ptrGameObject->CreateMemento(*memento);
+      StoreMemento(std::move(memento));
+    }
+}
+
+}  // namespace pimbrook

@@ -4,7 +4,7 @@
 
 #include "logic/draw_timer.h"
 #include "logic/game_run_hooks.h"
-#include "logic/pending_settings.h"
+#include "shell/common/settings.h"
 #include "logic/screen_keeper.h"
 #include "objects/game_object.h"
 #include "platform/services.h"

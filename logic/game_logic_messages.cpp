@@ -4,8 +4,8 @@
 
 #include "logic/game_logic_layer.h"
 #include "logic/game_run_hooks.h"
-#include "logic/pending_settings.h"
-#include "logic/product_page.h"
+#include "shell/common/settings.h"
+#include "shell/common/maker.h"
 #include "logic/screen_keeper.h"
 #include "objects/game_object.h"
 #include "platform/clock.h"
@@ -73,7 +73,7 @@ void GameLogicLayer::HandleMessage(const std::string& message, const std::shared
     SendTo(m_objToolsScreen, "removechildren");
     Send("cursor_hand");
   } else if (has("buynow")) {
-    if (Shell* shell = Platform().shell) shell->OpenUrl(kProductWebPage);
+    if (Shell* shell = Platform().shell) shell->OpenUrl(std::string(kProductPage));
   } else if (has("screenprevious")) {
     ScreenPrevious();
   } else if (is("cs")) {

@@ -4,7 +4,7 @@
 // while shown, then the current screen.
 
 #include "logic/game_logic_layer.h"
-#include "logic/pending_settings.h"
+#include "shell/common/settings.h"
 #include "objects/game_object.h"
 
 namespace pimbrook {

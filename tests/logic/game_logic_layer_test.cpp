@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "logic/game_run_hooks.h"
-#include "logic/pending_settings.h"
-#include "logic/product_page.h"
+#include "shell/common/settings.h"
+#include "shell/common/maker.h"
 #include "logic/screen_keeper.h"
 #include "objects/game_object.h"
 #include "platform/headless/seeded_random.h"
@@ -371,7 +371,7 @@ TEST(GameLogicLayer, ToolResetsExitDialogAndTheProductPage) {
   EXPECT_FALSE(scalpel->Visible);
 
   game.Send("buynow");
-  EXPECT_EQ(game.world->platform.shell.Opened(), Names{kProductWebPage});
+  EXPECT_EQ(game.world->platform.shell.Opened(), Names{std::string(kProductPage)});
 }
 
 TEST(GameLogicLayer, ResetThenExitDeletesTheSavedGameAndStillWritesTheHelp) {

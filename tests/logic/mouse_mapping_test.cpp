@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "logic/pending_settings.h"
+#include "shell/common/settings.h"
 #include "objects/game_object.h"
 #include "tests/logic/logic_game.h"
 

@@ -57,6 +57,7 @@ FramePosition ReadPositionLine(const std::string& text, bool horizontal, const s
     if (!ContainsNoCase(first, "stable")) {
       result.position = Value16(first, where) + second;
     } else if (second == 0 && horizontal) {
+      ReportContentError(file, line, "\"stable+0\" on a horizontal position line stops the game");
       if (Dialogs* dialogs = Platform().dialogs)
         dialogs->ShowMessage("Error: Cannot have the line 'stable+0'", "");
       result.fatal = true;

@@ -2,6 +2,8 @@
 
 #include "logic/game_logic_layer.h"
 
+#include "diagnostics/trace.h"
+
 #include "logic/draw_timer.h"
 #include "logic/game_run_hooks.h"
 #include "shell/common/settings.h"
@@ -35,6 +37,7 @@ void GameLogicLayer::TurnOn() {
   const std::shared_ptr<ScreenKeeper> keeper = m_objScreenKeeper;
   if (!keeper) return;
   m_objCurrentScreen = keeper->GetScreen("introscreen");
+  if (m_objCurrentScreen) TraceScreen(m_objCurrentScreen->ObjectName);
 
   m_objMusic = std::make_shared<SoundState>();
   m_objMusic->Initialize(g_strAppPath + kMusicFile, false);

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "logic/game_logic_layer.h"
+
+#include "diagnostics/trace.h"
 #include "logic/game_run_hooks.h"
 #include "shell/common/settings.h"
 #include "shell/common/maker.h"
@@ -45,6 +47,7 @@ void GameLogicLayer::SendTo(const std::shared_ptr<GameObject>& screen, const std
 
 void GameLogicLayer::HandleMessage(const std::string& message, const std::shared_ptr<GameObject>& sender,
                                    bool verifyMode, bool isValid) {
+  TraceMessage(sender ? std::string_view(sender->ObjectName) : std::string_view(), message);
   // Held: a message may end the game and drop the layer.
   auto self = weak_from_this().lock();
   const std::vector<std::string> parts = SplitNonEmpty(message, "_");
@@ -203,6 +206,7 @@ void GameLogicLayer::ScreenPrevious() {
   }
   keeper->LoadScreen(previous);
   m_objCurrentScreen = previous;
+  if (m_objCurrentScreen) TraceScreen(m_objCurrentScreen->ObjectName);
   m_objPreviousScreen.reset();
   previous->TurnOn();
 }
@@ -217,6 +221,7 @@ void GameLogicLayer::ChangeScreen(const std::string& name) {
   keeper->FreeToReleaseScreen(m_objPreviousScreen);
   m_objPreviousScreen = m_objCurrentScreen;
   m_objCurrentScreen = keeper->GetScreen(name);
+  if (m_objCurrentScreen) TraceScreen(m_objCurrentScreen->ObjectName);
   if (const auto current = m_objCurrentScreen) current->TurnOn();
 
   if (ContainsNoCase(name, "room") || ContainsNoCase(name, "hall")) {

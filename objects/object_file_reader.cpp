@@ -54,7 +54,7 @@ void ObjectFileReader::ReadStateFile(const std::string& file) {
   }
 }
 
-void ObjectFileReader::LoadPicture() {
+void ObjectFileReader::LoadPicture(const std::string& animationFile) {
   std::string& picture = object_.PictureName;
   if (ContainsNoCase(picture, "globalpicture_")) {
     const std::string name = SF_remove(picture, "globalpicture_");
@@ -63,7 +63,7 @@ void ObjectFileReader::LoadPicture() {
       object_.m_nTextureWidth = global->m_nWidth;
       object_.m_nTextureHeight = global->m_nHeight;
     } else {
-      ReportContentError(object_.ObjectName, 0, "no global picture is named \"" + name + "\"");
+      ReportContentError(animationFile, 1, "no global picture is named \"" + name + "\"");
     }
     return;
   }
@@ -72,9 +72,8 @@ void ObjectFileReader::LoadPicture() {
   object_.m_texture = loader->Load(ResolvePath(AppFilePath(picture)).string(), g_nTransparentColor);
   if (!object_.m_texture) {
     const bool found = FileExists(AppFilePath(picture));
-    ReportContentError(picture, 0,
-                       std::string(found ? "picture cannot be read" : "picture not found") + " (object \"" +
-                           object_.ObjectName + "\")");
+    ReportContentError(animationFile, 1,
+                       "picture \"" + picture + (found ? "\" cannot be read" : "\" not found"));
     return;
   }
   object_.m_nTextureWidth = static_cast<std::int16_t>(object_.m_texture->width);
@@ -87,7 +86,7 @@ void ObjectFileReader::ReadAnimationFile(const std::string& file) {
   object_.PictureName = SF_replace(object_.LoadCurrentDirectory(reader.Line("the picture")),
                                    "<rootobjectname>", object_.RootObjectName());
   if (IsNothing(object_.PictureName)) return;
-  LoadPicture();
+  LoadPicture(file);
   ReadFramesFile(object_.LoadCurrentDirectory(reader.Line("the frames file")));
   if (OrderlyStopRequested()) return;
   while (!reader.AtEnd()) {

@@ -23,7 +23,8 @@ class ObjectFileReader {
   void ReadScriptList(const std::string& file);
 
  private:
-  void LoadPicture();
+  // The picture named on the animation file's first line.
+  void LoadPicture(const std::string& animationFile);
 
   GameObject& object_;
 };

@@ -2,14 +2,19 @@
 
 #include <iostream>
 #include <string>
+#include <vector>
 
+#include "check.h"
 #include "platform/headless/console_dialogs.h"
+#include "play.h"
 #include "scripting/string_functions.h"
 
 namespace {
 
 int Usage() {
-  std::cerr << "usage: pimbrook-dev sf-test\n";
+  std::cerr << "usage: pimbrook-dev play FOLDER [SCRIPT] [--trace=LIST]\n"
+               "       pimbrook-dev check FOLDER\n"
+               "       pimbrook-dev sf-test\n";
   return 2;
 }
 
@@ -18,7 +23,10 @@ int Usage() {
 int main(int argc, char** argv) {
   if (argc < 2) return Usage();
   const std::string command = argv[1];
-  if (command == "sf-test" && argc == 2) {
+  const std::vector<std::string> rest(argv + 2, argv + argc);
+  if (command == "play") return pimbrook::dev::RunPlay(rest);
+  if (command == "check") return pimbrook::dev::RunCheck(rest);
+  if (command == "sf-test" && rest.empty()) {
     pimbrook::ConsoleDialogs dialogs(std::cin, std::cout);
     pimbrook::SF_Test(dialogs);
     return 0;

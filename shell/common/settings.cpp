@@ -76,8 +76,9 @@ void ReadOptionFiles() {
   }
 }
 
-void ReadGameMode() {
-  if (!FileExists(AppFilePath(kGameModeFile))) WriteSingleLine(kGameModeFile, "Normal");
+void ReadGameMode(bool createMissing) {
+  if (createMissing && !FileExists(AppFilePath(kGameModeFile))) WriteSingleLine(kGameModeFile, "Normal");
+  if (!FileExists(AppFilePath(kGameModeFile))) return;
   if (auto line = ReadFirstLine(kGameModeFile)) {
     if (EqualsNoCase(*line, "Safe")) {
       g_bSafeMode = true;

@@ -35,9 +35,9 @@ void ResetOptions();
 // or empty file keeps the option as it is.
 void ReadOptionFiles();
 
-// Creates the game-mode file with "Normal" when it is missing, then sets
-// g_bSafeMode when it holds "Safe".
-void ReadGameMode();
+// Creates the game-mode file with "Normal" when it is missing (unless told
+// not to), then sets g_bSafeMode when it holds "Safe".
+void ReadGameMode(bool createMissing = true);
 
 // Whether the crash marker says the last run never reached its orderly end.
 bool GameRunningMarkerIsOn();

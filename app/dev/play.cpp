@@ -1,0 +1,162 @@
+#include "play.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "logic/game_logic_layer.h"
+#include "object_dump.h"
+#include "platform/headless/headless_platform.h"
+#include "platform/qtimage/frame_png.h"
+#include "platform/qtimage/qt_texture_loader.h"
+#include "platform/software_device.h"
+#include "play_script.h"
+#include "player_services.h"
+#include "shell/common/orderly_stop.h"
+#include "shell/common/program_state.h"
+#include "shell/common/settings.h"
+#include "shell/run/game_run.h"
+#include "trace_printer.h"
+
+namespace pimbrook::dev {
+
+namespace {
+
+int Usage(const std::string& why) {
+  std::cerr << "pimbrook-dev play: " << why << "\nusage: pimbrook-dev play FOLDER [SCRIPT] [--trace=LIST]\n";
+  return 2;
+}
+
+// The settings as the launcher reads them, without writing any of them.
+void ReadSettingsLikeTheLauncher() {
+  ResetOptions();
+  ReadOptionFiles();
+  ReadGameMode(false);
+  if (g_bSafeMode) ApplySafeModeToRun();
+}
+
+class Player {
+ public:
+  Player(HeadlessPlatform& platform, SoftwareDevice& device, PlayerDialogs& dialogs, TracePrinter& printer)
+      : platform_(platform), device_(device), dialogs_(dialogs), printer_(printer) {}
+
+  // False when the game ended (quit, exitgame, or content stopping it).
+  bool Run(const PlayCommand& command) {
+    const auto& layer = g_objLogicLayer;
+    const auto x = static_cast<std::int16_t>(command.a);
+    const auto y = static_cast<std::int16_t>(command.b);
+    switch (command.kind) {
+      case PlayCommand::Kind::Wait:
+        platform_.timers.Advance(command.a);
+        break;
+      case PlayCommand::Kind::Move:
+        if (layer) layer->MapMouseCoords(x, y);
+        break;
+      case PlayCommand::Kind::Click:
+        if (layer) layer->MapMouseClick(x, y);
+        break;
+      case PlayCommand::Kind::KeyEsc:
+        if (layer) layer->HandleMessage("exitondemand", nullptr, false, false);
+        break;
+      case PlayCommand::Kind::Key:
+        break;  // every other key is ignored
+      case PlayCommand::Kind::Send:
+        if (layer) layer->HandleMessage(command.text, nullptr, false, false);
+        break;
+      case PlayCommand::Kind::AnswerYes:
+      case PlayCommand::Kind::AnswerNo:
+        dialogs_.SetNextAnswer(command.kind == PlayCommand::Kind::AnswerYes);
+        break;
+      case PlayCommand::Kind::Shot: {
+        std::string error;
+        if (!WriteFramePng(command.text, device_.Frame(), Device::kWidth, Device::kHeight, &error))
+          std::cerr << "pimbrook-dev play: line " << command.line << ": " << error << '\n';
+        break;
+      }
+      case PlayCommand::Kind::Dump:
+        printer_.Answer(DumpObject(command.text));
+        break;
+      case PlayCommand::Kind::Quit:
+        ShutdownGame();
+        return false;
+    }
+    return GameRunning();
+  }
+
+ private:
+  HeadlessPlatform& platform_;
+  SoftwareDevice& device_;
+  PlayerDialogs& dialogs_;
+  TracePrinter& printer_;
+};
+
+}  // namespace
+
+int RunPlay(const std::vector<std::string>& arguments) {
+  std::vector<std::string> positional;
+  std::string traceKinds;
+  for (const std::string& argument : arguments) {
+    if (argument.rfind("--trace=", 0) == 0) {
+      traceKinds = argument.substr(8);
+    } else if (!argument.empty() && argument[0] == '-') {
+      return Usage("unknown option " + argument);
+    } else {
+      positional.push_back(argument);
+    }
+  }
+  if (positional.empty() || positional.size() > 2) return Usage("a program folder is needed");
+  std::error_code error;
+  const std::filesystem::path folder = std::filesystem::absolute(positional[0], error);
+  if (error || !std::filesystem::is_directory(folder)) return Usage("no folder " + positional[0]);
+
+  TracePrinter printer(std::cout);
+  std::string problem;
+  if (!printer.Select(traceKinds, problem)) return Usage(problem);
+
+  std::vector<PlayCommand> commands;
+  if (positional.size() == 2) {
+    std::ifstream script(positional[1]);
+    if (!script) return Usage("cannot read " + positional[1]);
+    if (!ReadPlayScript(script, commands, problem)) {
+      std::cerr << positional[1] << ": " << problem << '\n';
+      return 2;
+    }
+  } else if (!ReadPlayScript(std::cin, commands, problem)) {
+    std::cerr << "standard input: " << problem << '\n';
+    return 2;
+  }
+
+  HeadlessPlatform platform;
+  SoftwareDevice device;
+  QtTextureLoader textures;
+  PlayerDialogs dialogs;
+  PlayerShell shell;
+  Platform().device = &device;
+  Platform().textures = &textures;
+  Platform().dialogs = &dialogs;
+  Platform().shell = &shell;
+  SetTraceSink(&printer);
+
+  g_strAppPath = folder.string();
+  ReadSettingsLikeTheLauncher();
+  if (!StartGame(folder.string())) {
+    SetTraceSink(nullptr);
+    std::cerr << "pimbrook-dev play: start-up could not complete\n";
+    return 1;
+  }
+  Player player(platform, device, dialogs, printer);
+  int status = 0;
+  for (const PlayCommand& command : commands) {
+    if (!player.Run(command)) break;
+    if (OrderlyStopRequested()) {
+      std::cerr << "pimbrook-dev play: the content stopped the game (line " << command.line << ")\n";
+      status = 1;
+      break;
+    }
+  }
+  if (GameRunning()) ShutdownGame();
+  SetTraceSink(nullptr);
+  return status;
+}
+
+}  // namespace pimbrook::dev

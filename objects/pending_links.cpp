@@ -6,7 +6,3 @@
 namespace pimbrook {
 std::string g_strDifficulty = "normal";
 }  // namespace pimbrook
-#include "objects/game_object.h"
-namespace pimbrook {
-void GameObject::RefreshDirectX(Device&, std::int32_t, std::int32_t) {}
-}  // namespace pimbrook

@@ -1,6 +1,7 @@
 #include "platform/software_device.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -12,6 +13,16 @@ constexpr std::uint32_t kOpaque = 0xFF000000u;
 constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
 // Coordinates far outside the screen are cut to this before becoming integers.
 constexpr double kFar = 1.0e6;
+
+// Point sprites are at most this many pixels across.
+constexpr int kLargestPoint = 256;
+
+// A texture coordinate as a position in 1/256 texel from the first texel's
+// centre; coordinates outside [-1, 2] (or not numbers) are brought in.
+long TexelPosition(double coordinate, int size) {
+  if (!std::isfinite(coordinate)) coordinate = 0;
+  return std::lround(std::clamp(coordinate, -1.0, 2.0) * size * 256.0) - 128;
+}
 
 bool Finite(const ScreenVertex& v) {
   return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.tu) && std::isfinite(v.tv);
@@ -28,6 +39,33 @@ std::uint32_t Modulate(std::uint32_t texel, std::uint32_t diffuse) {
   for (int shift = 0; shift < 32; shift += 8)
     out |= ((Channel(texel, shift) * Channel(diffuse, shift) + 127) / 255) << shift;
   return out;
+}
+
+// Copies the opaque texels over out; true when some texel is partly
+// transparent. Runs of opaque texels (most pictures are opaque throughout)
+// are copied without reading what was there. Kept out of line so the
+// compiler vectorises it.
+[[gnu::noinline]] bool CopyOpaque(std::uint32_t* __restrict out, const std::uint32_t* __restrict texels,
+                                  long count) {
+  constexpr long kRun = 64;
+  std::uint32_t partial = 0;
+  for (long start = 0; start < count; start += kRun) {
+    const long n = std::min(kRun, count - start);
+    std::uint32_t all = 0xFF000000u;
+    for (long i = 0; i < n; ++i) all &= texels[start + i];
+    if ((all >> 24) == 0xFF) {
+      std::copy(texels + start, texels + start + n, out + start);
+      continue;
+    }
+    for (long i = start; i < start + n; ++i) {
+      const std::uint32_t texel = texels[i];
+      const std::uint32_t alpha = texel >> 24;
+      const std::uint32_t opaque = 0u - static_cast<std::uint32_t>(alpha == 0xFF);
+      out[i] = (texel & opaque) | (out[i] & ~opaque);
+      partial |= static_cast<std::uint32_t>(alpha - 1 < 0xFE);
+    }
+  }
+  return partial != 0;
 }
 
 bool ValidTexture(const Texture* texture) {
@@ -88,18 +126,18 @@ std::uint32_t SoftwareDevice::TexelAt(int x, int y) const {
 
 std::uint32_t SoftwareDevice::SampleLinear(double u, double v) const {
   if (!texture_) return kWhite;
-  if (!std::isfinite(u)) u = 0;
-  if (!std::isfinite(v)) v = 0;
-  // Positions in 1/256 texel, measured from the first texel's centre.
-  const long sx = std::lround(std::clamp(u, -1.0, 2.0) * texture_->width * 256.0) - 128;
-  const long sy = std::lround(std::clamp(v, -1.0, 2.0) * texture_->height * 256.0) - 128;
+  return SampleAt(TexelPosition(u, texture_->width), TexelPosition(v, texture_->height));
+}
+
+std::uint32_t SoftwareDevice::SampleAt(long sx, long sy) const {
   const int x0 = static_cast<int>(sx >> 8);
   const int y0 = static_cast<int>(sy >> 8);
   const std::uint32_t fx = static_cast<std::uint32_t>(sx & 255);
   const std::uint32_t fy = static_cast<std::uint32_t>(sy & 255);
-  const std::uint32_t t00 = TexelAt(x0, y0), t10 = TexelAt(x0 + 1, y0);
-  const std::uint32_t t01 = TexelAt(x0, y0 + 1), t11 = TexelAt(x0 + 1, y0 + 1);
+  const std::uint32_t t00 = TexelAt(x0, y0);
   if (fx == 0 && fy == 0) return t00;
+  const std::uint32_t t10 = TexelAt(x0 + 1, y0);
+  const std::uint32_t t01 = TexelAt(x0, y0 + 1), t11 = TexelAt(x0 + 1, y0 + 1);
   const std::uint32_t w00 = (256 - fx) * (256 - fy), w10 = fx * (256 - fy);
   const std::uint32_t w01 = (256 - fx) * fy, w11 = fx * fy;
   std::uint32_t out = 0;
@@ -148,14 +186,35 @@ bool SoftwareDevice::TryCopyRectangle(const ScreenVertex* v) {
   const long left = std::max(0L, firstColumn), right = std::min<long>(kWidth, firstColumn + columns);
   const long top = std::max(0L, firstRow), bottom = std::min<long>(kHeight, firstRow + rows);
   const std::uint32_t diffuse = a.diffuse;
+  // Pictures drawn as they are over what is there: the usual case, kept fast.
+  const bool plain = texture_ && diffuse == kWhite && blending_ && blendMode_ == BlendMode::AlphaInverseAlpha;
+  const long lastTexelX = texture_ ? texture_->width - 1 : 0;
   for (long y = top; y < bottom; ++y) {
     std::uint32_t* line = back_.data() + static_cast<std::size_t>(y) * kWidth;
-    const int ty = static_cast<int>(texelY + (y - firstRow));
-    for (long x = left; x < right; ++x) {
-      const std::uint32_t texel =
-          texture_ ? TexelAt(static_cast<int>(texelX + (x - firstColumn)), ty) : kWhite;
-      Put(line[x], Modulate(texel, diffuse));
+    if (!texture_) {
+      for (long x = left; x < right; ++x) Put(line[x], diffuse);
+      continue;
     }
+    const long ty = std::clamp<long>(texelY + (y - firstRow), 0, texture_->height - 1);
+    const std::uint32_t* row = texture_->pixels.data() + static_cast<std::size_t>(ty) * texture_->width;
+    const long shift = texelX - firstColumn;
+    long x = left;
+    if (plain) {
+      // Columns whose texel lies inside the picture: opaque texels are
+      // copied in one pass the compiler can vectorise, the few partly
+      // transparent ones blended after.
+      const long end = std::clamp(lastTexelX + 1 - shift, left, right);
+      x = std::clamp(-shift, left, end);
+      for (long c = left; c < x; ++c) Put(line[c], row[std::clamp(c + shift, 0L, lastTexelX)]);
+      if (CopyOpaque(line + x, row + x + shift, end - x)) {
+        for (long c = x; c < end; ++c) {
+          const std::uint32_t texel = row[c + shift];
+          if (texel < 0xFF000000u) Put(line[c], texel);
+        }
+      }
+      x = end;
+    }
+    for (; x < right; ++x) Put(line[x], Modulate(row[std::clamp(x + shift, 0L, lastTexelX)], diffuse));
   }
   return true;
 }
@@ -216,15 +275,24 @@ bool SoftwareDevice::DrawPointList(const ScreenVertex* vertices, int count) {
 
 void SoftwareDevice::DrawPoint(const ScreenVertex& vertex) {
   if (!Finite(vertex)) return;
-  const double size = std::isfinite(pointSize_) ? std::clamp<double>(pointSize_, 1.0, 256.0) : 1.0;
+  const double size = std::isfinite(pointSize_) ? std::clamp<double>(pointSize_, 1.0, kLargestPoint) : 1.0;
   const double x0 = vertex.x - size / 2, y0 = vertex.y - size / 2;
   const long left = std::max(0L, FirstPixel(x0)), right = std::min<long>(kWidth, FirstPixel(x0 + size));
   const long top = std::max(0L, FirstPixel(y0)), bottom = std::min<long>(kHeight, FirstPixel(y0 + size));
+  if (left >= right || top >= bottom) return;
+  // Texel positions of each column and row, worked out once per point.
+  std::array<long, kLargestPoint + 2> columns{}, rows{};
+  if (texture_) {
+    for (long x = left; x < right; ++x)
+      columns[x - left] = TexelPosition(pointSprites_ ? (x + 0.5 - x0) / size : vertex.tu, texture_->width);
+    for (long y = top; y < bottom; ++y)
+      rows[y - top] = TexelPosition(pointSprites_ ? (y + 0.5 - y0) / size : vertex.tv, texture_->height);
+  }
   for (long y = top; y < bottom; ++y) {
+    std::uint32_t* line = back_.data() + static_cast<std::size_t>(y) * kWidth;
     for (long x = left; x < right; ++x) {
-      const double u = pointSprites_ ? (x + 0.5 - x0) / size : vertex.tu;
-      const double v = pointSprites_ ? (y + 0.5 - y0) / size : vertex.tv;
-      Put(back_[static_cast<std::size_t>(y) * kWidth + x], Modulate(SampleLinear(u, v), vertex.diffuse));
+      const std::uint32_t texel = texture_ ? SampleAt(columns[x - left], rows[y - top]) : kWhite;
+      Put(line[x], Modulate(texel, vertex.diffuse));
     }
   }
 }

@@ -60,6 +60,8 @@ class SoftwareDevice : public Device {
   void DrawTriangle(const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c, std::uint32_t color);
   void DrawPoint(const ScreenVertex& vertex);
   std::uint32_t SampleLinear(double u, double v) const;
+  // sx, sy: positions in 1/256 texel from the first texel's centre.
+  std::uint32_t SampleAt(long sx, long sy) const;
   std::uint32_t TexelAt(int x, int y) const;
   void Put(std::uint32_t& destination, std::uint32_t source) const;
 

@@ -119,6 +119,27 @@ TEST_F(SoftwareDeviceTest, RectanglesAtTheirOwnSizeCopyTexels) {
   }
 }
 
+// Long rows mix opaque runs with see-through texels anywhere along them.
+TEST_F(SoftwareDeviceTest, LongRowsBlendTheirSeeThroughTexels) {
+  std::vector<std::uint32_t> row(150, 0xFF112233);
+  row[100] = 0x80FF0000;  // half
+  row[130] = 0x00FFFFFF;  // none
+  row[149] = 0x80FF0000;
+  device.Clear(0x204060);
+  device.SetTexture(MakeTexture(150, 1, row));
+  device.SetAlphaBlending(true);
+  device.SetBlendMode(BlendMode::AlphaInverseAlpha);
+  device.BeginScene();
+  Draw(Rectangle(10.5f, 5.5f, 160.5f, 6.5f, 0, 0, 1, 1));
+  device.EndScene();
+  EXPECT_EQ(At(10, 5), 0xFF112233u);
+  EXPECT_EQ(At(110, 5), 0xFF902030u);
+  EXPECT_EQ(At(140, 5), 0xFF204060u);
+  EXPECT_EQ(At(158, 5), 0xFF112233u);
+  EXPECT_EQ(At(159, 5), 0xFF902030u);
+  EXPECT_EQ(At(160, 5), 0xFF204060u);
+}
+
 TEST_F(SoftwareDeviceTest, BlendingFollowsTheModeAndTheTexelAlpha) {
   struct Case {
     bool blending;

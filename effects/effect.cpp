@@ -62,7 +62,7 @@ class InertEffect : public Effect {
  public:
   using Effect::Effect;
   bool Update() override { return false; }
-  void Render(Device&) override {}
+  bool Render(Device&) override { return true; }
 };
 
 EffectMaker& Maker() {

@@ -19,21 +19,27 @@ const char* EffectClassName(EffectKind kind);
 
 class Effect {
  public:
+  explicit Effect(EffectKind kind) : kind_(kind) {}
   Effect(EffectKind kind, float centerX, float centerY) : kind_(kind), centerX_(centerX), centerY_(centerY) {}
   virtual ~Effect() = default;
 
   EffectKind Kind() const { return kind_; }
   float CenterX() const { return centerX_; }
   float CenterY() const { return centerY_; }
+  void ReLocate(float sngNewX, float sngNewY) {
+    centerX_ = sngNewX;
+    centerY_ = sngNewY;
+  }
 
   // Advances the particles; true once the effect has faded out.
   virtual bool Update() = 0;
-  virtual void Render(Device& device) = 0;
+  // Draws the particles; false when the device refused.
+  virtual bool Render(Device& device) = 0;
 
  private:
   EffectKind kind_;
-  float centerX_;
-  float centerY_;
+  float centerX_ = 0;
+  float centerY_ = 0;
 };
 
 struct EffectRequest {

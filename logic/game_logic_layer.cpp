@@ -3,15 +3,17 @@
 #include "logic/game_logic_layer.h"
 
 #include "diagnostics/trace.h"
-
 #include "logic/draw_timer.h"
 #include "logic/game_run_hooks.h"
-#include "shell/common/settings.h"
 #include "logic/screen_keeper.h"
 #include "objects/game_object.h"
+#include "platform/device.h"
 #include "platform/services.h"
+#include "render/frame.h"
 #include "shell/common/program_state.h"
+#include "shell/common/settings.h"
 #include "sound/sound_state.h"
+#include "util/text.h"
 
 namespace pimbrook {
 
@@ -106,8 +108,13 @@ void GameLogicLayer::draw() {
     m_nTickCount = 0;
   }
   if (!m_objCurrentScreen) return;
-  // The frame itself (current screen, tools while shown, cursors) is drawn
-  // by the renderer once the drawing device is wired in.
+  Device* device = Platform().device;
+  if (!device) return;
+  // Held: drawing runs effects, and a screen must outlive its own frame.
+  const auto current = m_objCurrentScreen;
+  const auto tools = EqualsNoCase(m_strToolsShown, "on") ? m_objToolsScreen : nullptr;
+  const auto cursors = m_objCursorsScreen;
+  DrawFrame(*device, current, tools, cursors);
 }
 
 void GameLogicLayer::PlaySound() {

@@ -19,6 +19,7 @@
 #include "objects/message_target.h"
 #include "objects/obj_state.h"
 #include "objects/region.h"
+#include "render/drawable.h"
 #include "scripting/script_target.h"
 #include "sound/sound_owner.h"
 #include "util/keyed_list.h"
@@ -38,6 +39,7 @@ using ChildList = KeyedList<std::shared_ptr<GameObject>>;
 class GameObject : public MessageTarget,
                    public ScriptTarget,
                    public SoundOwner,
+                   public Drawable,
                    public std::enable_shared_from_this<GameObject> {
  public:
   GameObject() = default;
@@ -148,14 +150,19 @@ class GameObject : public MessageTarget,
   const std::string& CurrentRegion() const { return m_strCurrentRegion; }
 
   // ---- drawing
-  // Draws the current frames, the visible children and the effects, offset
-  // by the parent's position.
-  virtual void RefreshDirectX(Device& device, std::int32_t offsetX, std::int32_t offsetY);
+  // Draws the current frames and the visible children (each offset by this
+  // object's position only), then runs the effects, which are advanced and
+  // drawn even while the object is invisible. A device call that fails
+  // abandons the rest of this object's drawing, not its parent's.
+  void RefreshDirectX(Device& device, std::int32_t offsetX, std::int32_t offsetY) override;
 
   // ---- particle effects
   const std::vector<std::unique_ptr<Effect>>& Effects() const { return m_cEffects; }
   bool EffectsRunning() const { return m_bEffectsRunning; }
   void StartSpecialEffect(const std::string& effectName);
+  // Updates each effect, drops the finished ones, draws the others. False
+  // when the device refused.
+  bool RunEffects(Device& device);
 
   // ---- texture
   std::shared_ptr<Texture> DirectDrawingSurface() const { return m_texture; }
@@ -181,6 +188,8 @@ class GameObject : public MessageTarget,
  private:
   friend class ObjectFileReader;
 
+  // False when the device refused or the picture has no texture.
+  bool DrawFrames(Device& device, std::int32_t offsetX, std::int32_t offsetY);
   void StartSound(const std::string& soundState);
   void StopSoundState(const std::string& soundState);
   bool SoundStillPlaying(const std::string& soundState) const;

@@ -154,7 +154,9 @@ void GameObject::HandleMessage(const std::string& message, const std::shared_ptr
 void GameObject::StartSpecialEffect(const std::string& effectName) {
   for (const EffectRequest& request : EffectsForName(effectName, xpos, ypos, Width, Height)) {
     TraceEffect(ObjectName, EffectClassName(request.kind), request.centerX, request.centerY);
-    m_cEffects.push_back(MakeEffect(request));
+    std::unique_ptr<Effect> effect = MakeEffect(request);
+    if (!effect) continue;
+    m_cEffects.push_back(std::move(effect));
     m_bEffectsRunning = true;
   }
 }

@@ -6,13 +6,13 @@
 #include "objects/game_object.h"
 #include "platform/services.h"
 #include "render/picture_reference.h"
+#include "render/texture.h"
 #include "scripting/string_functions.h"
 #include "shell/common/content_reader.h"
 #include "shell/common/file_helpers.h"
 #include "shell/common/orderly_stop.h"
 #include "shell/common/program_state.h"
 #include "util/content_errors.h"
-#include "util/paths.h"
 #include "util/text.h"
 
 namespace pimbrook {
@@ -67,17 +67,15 @@ void ObjectFileReader::LoadPicture(const std::string& animationFile) {
     }
     return;
   }
-  TextureLoader* loader = Platform().textures;
-  if (!loader) return;
-  object_.m_texture = loader->Load(ResolvePath(AppFilePath(picture)).string(), g_nTransparentColor);
+  if (!Platform().textures) return;
+  object_.m_texture = LoadTexture(AppFilePath(picture), TextureUse::ObjectPicture, object_.m_nTextureWidth,
+                                  object_.m_nTextureHeight);
   if (!object_.m_texture) {
     const bool found = FileExists(AppFilePath(picture));
     ReportContentError(animationFile, 1,
                        "picture \"" + picture + (found ? "\" cannot be read" : "\" not found"));
     return;
   }
-  object_.m_nTextureWidth = static_cast<std::int16_t>(object_.m_texture->width);
-  object_.m_nTextureHeight = static_cast<std::int16_t>(object_.m_texture->height);
 }
 
 void ObjectFileReader::ReadAnimationFile(const std::string& file) {

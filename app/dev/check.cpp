@@ -87,7 +87,7 @@ int RunCheck(const std::vector<std::string>& arguments) {
   HeadlessPlatform platform;
   CheckDialogs dialogs;
   SoftwareDevice device;
-  QtTextureLoader textures;
+  QtImageTextureLoader textures;
   Platform().dialogs = &dialogs;
   Platform().device = &device;
   Platform().textures = &textures;

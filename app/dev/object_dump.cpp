@@ -35,10 +35,11 @@ std::string DumpObject(const std::string& path) {
   }
   if (!object) return "object " + path + " missing";
   const std::string state = object->CurrentState().empty() ? "-" : object->CurrentState();
-  return "object " + path + " type=" + object->ObjectType + " state=" + state + " x=" + std::to_string(object->xpos) +
-         " y=" + std::to_string(object->ypos) + " w=" + std::to_string(object->Width) +
-         " h=" + std::to_string(object->Height) + " visible=" + (object->Visible ? "1" : "0") +
-         " on=" + (object->ObjectOn ? "1" : "0") + " children=" + std::to_string(object->Children().Count());
+  return "object " + path + " type=" + object->ObjectType + " state=" + state +
+         " x=" + std::to_string(object->xpos) + " y=" + std::to_string(object->ypos) +
+         " w=" + std::to_string(object->Width) + " h=" + std::to_string(object->Height) +
+         " visible=" + (object->Visible ? "1" : "0") + " on=" + (object->ObjectOn ? "1" : "0") +
+         " children=" + std::to_string(object->Children().Count());
 }
 
 }  // namespace pimbrook::dev

@@ -113,22 +113,22 @@ int RunPlay(const std::vector<std::string>& arguments) {
   std::string problem;
   if (!printer.Select(traceKinds, problem)) return Usage(problem);
 
+  // A script file is checked whole before the game starts; commands on
+  // standard input run as they arrive.
   std::vector<PlayCommand> commands;
-  if (positional.size() == 2) {
+  const bool fromFile = positional.size() == 2;
+  if (fromFile) {
     std::ifstream script(positional[1]);
     if (!script) return Usage("cannot read " + positional[1]);
     if (!ReadPlayScript(script, commands, problem)) {
       std::cerr << positional[1] << ": " << problem << '\n';
       return 2;
     }
-  } else if (!ReadPlayScript(std::cin, commands, problem)) {
-    std::cerr << "standard input: " << problem << '\n';
-    return 2;
   }
 
   HeadlessPlatform platform;
   SoftwareDevice device;
-  QtTextureLoader textures;
+  QtImageTextureLoader textures;
   PlayerDialogs dialogs;
   PlayerShell shell;
   Platform().device = &device;
@@ -146,12 +146,26 @@ int RunPlay(const std::vector<std::string>& arguments) {
   }
   Player player(platform, device, dialogs, printer);
   int status = 0;
-  for (const PlayCommand& command : commands) {
-    if (!player.Run(command)) break;
-    if (OrderlyStopRequested()) {
-      std::cerr << "pimbrook-dev play: the content stopped the game (line " << command.line << ")\n";
-      status = 1;
-      break;
+  const auto run = [&](const PlayCommand& command) {
+    if (!player.Run(command)) return false;
+    if (!OrderlyStopRequested()) return true;
+    std::cerr << "pimbrook-dev play: the content stopped the game (line " << command.line << ")\n";
+    status = 1;
+    return false;
+  };
+  if (fromFile) {
+    for (const PlayCommand& command : commands)
+      if (!run(command)) break;
+  } else {
+    std::string line;
+    for (int number = 1; std::getline(std::cin, line); ++number) {
+      const auto command = ParsePlayLine(line, number, problem);
+      if (!problem.empty()) {
+        std::cerr << "standard input: " << problem << '\n';
+        status = 2;
+        break;
+      }
+      if (command && !run(*command)) break;
     }
   }
   if (GameRunning()) ShutdownGame();

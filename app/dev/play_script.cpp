@@ -33,7 +33,8 @@ std::optional<PlayCommand> ParsePlayLine(const std::string& rawLine, int number,
   const auto arguments = [&](std::size_t count) { return words.size() == count + 1; };
   if (verb == "wait") {
     command.kind = PlayCommand::Kind::Wait;
-    if (!arguments(1) || !Number(words[1], command.a) || command.a < 0) return fail("wait takes milliseconds");
+    if (!arguments(1) || !Number(words[1], command.a) || command.a < 0)
+      return fail("wait takes milliseconds");
   } else if (verb == "move" || verb == "click") {
     command.kind = verb == "move" ? PlayCommand::Kind::Move : PlayCommand::Kind::Click;
     if (!arguments(2) || !Number(words[1], command.a) || !Number(words[2], command.b))

@@ -12,8 +12,8 @@ namespace pimbrook::dev {
 struct PlayCommand {
   enum class Kind { Wait, Move, Click, KeyEsc, Key, Send, AnswerYes, AnswerNo, Shot, Dump, Quit };
   Kind kind;
-  long a = 0;  // milliseconds, x, or the key code
-  long b = 0;  // y
+  long a = 0;        // milliseconds, x, or the key code
+  long b = 0;        // y
   std::string text;  // message, file or object path
   int line = 0;
 };

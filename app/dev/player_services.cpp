@@ -13,12 +13,14 @@ bool PlayerDialogs::AskYesNo(const std::string& text, const std::string&) {
   return answer;
 }
 
-std::optional<std::string> PlayerDialogs::AskText(const std::string& prompt, const std::string&, const std::string&) {
+std::optional<std::string> PlayerDialogs::AskText(const std::string& prompt, const std::string&,
+                                                  const std::string&) {
   TraceBox(prompt);
   return std::nullopt;
 }
 
-std::optional<std::string> PlayerDialogs::ChooseFile(const std::string& title, const std::vector<FileFilter>&) {
+std::optional<std::string> PlayerDialogs::ChooseFile(const std::string& title,
+                                                     const std::vector<FileFilter>&) {
   TraceBox(title);
   return std::nullopt;
 }

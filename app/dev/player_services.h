@@ -15,7 +15,8 @@ class PlayerDialogs : public Dialogs {
   bool AskYesNo(const std::string& text, const std::string& title) override;
   std::optional<std::string> AskText(const std::string& prompt, const std::string& title,
                                      const std::string& initial) override;
-  std::optional<std::string> ChooseFile(const std::string& title, const std::vector<FileFilter>& filters) override;
+  std::optional<std::string> ChooseFile(const std::string& title,
+                                        const std::vector<FileFilter>& filters) override;
 
   // The answer the next question gets.
   void SetNextAnswer(bool yes) { nextAnswer_ = yes; }

@@ -5,6 +5,7 @@
 #include "logic/game_run_hooks.h"
 #include "objects/game_object.h"
 #include "objects/global_objects.h"
+#include "platform/dialogs.h"
 #include "platform/services.h"
 #include "render/global_resources.h"
 #include "render/graphics.h"
@@ -58,7 +59,8 @@ bool StartUpSteps(std::int32_t surface) {
   if (OrderlyStopRequested()) return false;
   if (!g_objLogicLayer->CurrentScreen()) {
     if (Dialogs* dialogs = Platform().dialogs)
-      dialogs->ShowMessage("The first screen \"introscreen\" could not be loaded from \\Info\\screens.txt.", "");
+      dialogs->ShowMessage("The first screen \"introscreen\" could not be loaded from \\Info\\screens.txt.",
+                           "");
     return false;
   }
   return true;

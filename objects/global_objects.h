@@ -1,0 +1,18 @@
+#pragma once
+// The program-wide game objects, built at start-up from
+// "\Info\globalgameobjects.txt": one program-relative header path a line.
+
+#include <cstdint>
+#include <memory>
+
+namespace pimbrook {
+
+class MessageTarget;
+
+// Builds each object with parent (the game logic layer) and surface and adds
+// it under its name. A missing list shows the not-found box and gives false.
+// An object that cannot be built is left out, a blank line or a name used
+// twice is reported (the first object keeps the name).
+bool LoadGlobalObjects(const std::shared_ptr<MessageTarget>& parent, std::int32_t surface);
+
+}  // namespace pimbrook

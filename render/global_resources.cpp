@@ -1,0 +1,83 @@
+#include "render/global_resources.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/services.h"
+#include "render/picture_reference.h"
+#include "render/texture.h"
+#include "scripting/script_loader.h"
+#include "shell/common/content_reader.h"
+#include "shell/common/file_helpers.h"
+#include "shell/common/program_state.h"
+#include "sound/sound_state.h"
+#include "util/content_errors.h"
+#include "util/keyed_list.h"
+
+namespace pimbrook {
+
+namespace {
+
+// A path written in a list, as a content path below the program folder.
+std::string ListPath(std::string_view written) { return ResolveGlobalPath(GetFileFolder(written), written); }
+
+template <typename T>
+void AddTo(SharedList<T>& list, const std::string& name, std::shared_ptr<T> value,
+           const ContentReader& reader) {
+  if (!list.Add(name, std::move(value))) reader.Report(DuplicateKeyMessage(name));
+}
+
+}  // namespace
+
+bool LoadGlobalSounds() {
+  ContentReader reader("\\Info\\globalsoundstates.txt");
+  if (!reader.IsOpen() || !g_colGlobalSounds) return false;
+  while (!reader.AtEnd()) {
+    auto sound = std::make_shared<SoundState>();
+    sound->Name = reader.Line("a sound name");
+    const std::string file = AppFilePath(ListPath(reader.Line("the sound file")));
+    sound->Initialize(file, true);
+    sound->SetLoopState(reader.Line("the loop line"));
+    reader.Line("the record's fourth line");
+    const std::string name = sound->Name;
+    AddTo(*g_colGlobalSounds, name, std::move(sound), reader);
+  }
+  return true;
+}
+
+bool LoadGlobalScripts() {
+  ContentReader reader("\\Info\\globalscriptstates.txt");
+  if (!reader.IsOpen() || !g_colGlobalScripts) return false;
+  while (!reader.AtEnd()) {
+    const std::string name = reader.Line("a script name");
+    const std::string file = AppFilePath(ListPath(reader.Line("the script file")));
+    reader.Line("the separator line");
+    AddTo(*g_colGlobalScripts, name, LoadScriptState(name, file, ListPath), reader);
+  }
+  return true;
+}
+
+bool LoadGlobalPictures() {
+  ContentReader reader("\\Info\\globalpictures.txt");
+  if (!reader.IsOpen() || !g_colGlobalPictures) return false;
+  while (!reader.AtEnd()) {
+    auto picture = std::make_shared<PictureReference>();
+    picture->m_strName = reader.Line("a picture name");
+    const std::string path = ListPath(reader.Line("the picture file"));
+    const int pathLine = reader.LineNumber();
+    reader.Line("the record's third line");
+    picture->m_ptrPicture =
+        LoadTexture(AppFilePath(path), TextureUse::GlobalPicture, picture->m_nWidth, picture->m_nHeight);
+    if (!picture->m_ptrPicture && Platform().textures)
+      ReportContentError(
+          reader.File(), pathLine,
+          std::string(FileExists(AppFilePath(path)) ? "picture cannot be read: " : "picture not found: ") +
+              path);
+    const std::string name = picture->m_strName;
+    AddTo(*g_colGlobalPictures, name, std::move(picture), reader);
+  }
+  return true;
+}
+
+}  // namespace pimbrook

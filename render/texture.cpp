@@ -1,0 +1,29 @@
+#include "render/texture.h"
+
+#include <limits>
+
+#include "platform/services.h"
+#include "render/picture_reference.h"
+#include "util/paths.h"
+
+namespace pimbrook {
+
+std::uint32_t ColorKeyFor(TextureUse use) {
+  return use == TextureUse::Particle ? 0x000000u : g_nTransparentColor;
+}
+
+std::shared_ptr<Texture> LoadTexture(const std::string& fullPath, TextureUse use, std::int16_t& width,
+                                     std::int16_t& height) {
+  TextureLoader* loader = Platform().textures;
+  if (!loader) return nullptr;
+  std::shared_ptr<Texture> texture = loader->Load(ResolvePath(fullPath).string(), ColorKeyFor(use));
+  constexpr int kLargest = std::numeric_limits<std::int16_t>::max();
+  if (!texture || texture->width <= 0 || texture->height <= 0 || texture->width > kLargest ||
+      texture->height > kLargest)
+    return nullptr;
+  width = static_cast<std::int16_t>(texture->width);
+  height = static_cast<std::int16_t>(texture->height);
+  return texture;
+}
+
+}  // namespace pimbrook

@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <cstring>
+#include <memory>
 
-#include "platform/dialogs.h"
 #include "platform/qt/qt_platform.h"
 #include "shell/common/program_state.h"
+#include "shell/game_session.h"
 #include "shell/wubbet_prompt.h"
 #include "util/paths.h"
 
@@ -19,14 +21,20 @@ int main(int argc, char** argv) {
 
   pimbrook::QtPlatform platform;
   pimbrook::g_strAppPath = pimbrook::ExecutableFolder().string();
+  std::unique_ptr<pimbrook::GameSession> game;
+  const auto startGame = [&game] {
+    game = std::make_unique<pimbrook::GameSession>();
+    game->Start(pimbrook::g_strAppPath);
+  };
+
+  // For the end-to-end tests only: straight into the game, as Play would.
+  if (argc == 2 && std::strcmp(argv[1], "--start-game") == 0) {
+    startGame();
+    return QApplication::exec();
+  }
 
   pimbrook::WubbetPrompt launcher;
-  launcher.SetGameStart([] {
-    // Until the game window exists, Play ends here.
-    pimbrook::Platform().dialogs->ShowMessage("The game itself is not part of this build yet.",
-                                              "Pimbrook 1.0");
-    QCoreApplication::exit(0);
-  });
+  launcher.SetGameStart(startGame);
   if (!launcher.Load()) return 0;
   return QApplication::exec();
 }

@@ -8,5 +8,5 @@ foreach(dir shell dialogs wizard platform/qt)
   list(APPEND PIMBROOK_QT_SOURCES ${dir_sources})
 endforeach()
 add_library(pimbrook_qt STATIC ${PIMBROOK_QT_SOURCES})
-target_link_libraries(pimbrook_qt PUBLIC pimbrook_engine Qt6::Core Qt6::Gui Qt6::Widgets)
+target_link_libraries(pimbrook_qt PUBLIC pimbrook_engine pimbrook_qt_image pimbrook_media_gst Qt6::Core Qt6::Gui Qt6::Widgets)
 

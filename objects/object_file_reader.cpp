@@ -43,12 +43,14 @@ void ObjectFileReader::ReadStateFile(const std::string& file) {
   for (;;) {
     ObjState state;
     state.Name = name;
+    const int nameLine = reader.LineNumber();
     state.SoundState = reader.Line("the state's sound");
     state.AnimationState = reader.Line("the state's animation");
     state.ScriptState = reader.Line("the state's script");
     reader.Line("the state's fifth line");
     reader.Line("the state's sixth line");
-    if (!object_.m_cObjStates.Add(state.Name, state)) reader.Report(DuplicateKeyMessage(state.Name));
+    if (!object_.m_cObjStates.Add(state.Name, state))
+      ReportContentError(file, nameLine, DuplicateKeyMessage(state.Name));
     if (reader.AtEnd()) break;
     name = reader.Line("a state name");
   }

@@ -1,0 +1,28 @@
+#include "shell/run/game_input.h"
+
+#include <cstdint>
+#include <memory>
+
+#include "logic/game_logic_layer.h"
+#include "shell/common/program_state.h"
+#include "shell/run/game_run.h"
+
+namespace pimbrook {
+
+void GameMouseDown(int x, int y) {
+  if (auto layer = g_objLogicLayer)
+    layer->MapMouseClick(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y));
+}
+
+void GameMouseMove(int x, int y) {
+  if (auto layer = g_objLogicLayer)
+    layer->MapMouseCoords(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y));
+}
+
+void GameKeyEscape() {
+  if (auto layer = g_objLogicLayer) layer->HandleMessage("exitondemand", nullptr, false, false);
+}
+
+void GameWindowClosed() { ShutdownGame(); }
+
+}  // namespace pimbrook

@@ -1,0 +1,15 @@
+#pragma once
+// What the game window's input does. Everything waits for the logic layer:
+// input that arrives before start-up has made it, or after shutdown has
+// dropped it, does nothing.
+
+namespace pimbrook {
+
+void GameMouseDown(int x, int y);
+void GameMouseMove(int x, int y);
+// The Esc key: the exit question.
+void GameKeyEscape();
+// Closing the window ends the game in order.
+void GameWindowClosed();
+
+}  // namespace pimbrook

@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/run_program.h"
+#include "tests/support/temp_folder.h"
+
+namespace pimbrook {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::RunProgram;
+using testing::TempFolder;
+
+const fs::path kGame = fs::path(PIMBROOK_FIXTURES) / "game";
+
+// A copy of the little game: the player writes its files into the folder.
+class HeadlessPlayer : public ::testing::Test {
+ protected:
+  void SetUp() override { fs::copy(kGame, root.Path(), fs::copy_options::recursive); }
+  std::string Folder() const { return root.Path().string(); }
+  std::vector<std::string> Lines(const std::string& text) const {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+  }
+  TempFolder root;
+};
+
+// Whether each expected line appears in the trace, in this order.
+::testing::AssertionResult InOrder(const std::vector<std::string>& trace,
+                                   const std::vector<std::string>& expected) {
+  std::size_t next = 0;
+  for (const std::string& line : trace)
+    if (next < expected.size() && line == expected[next]) ++next;
+  if (next == expected.size()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "missing, in order: \"" << expected[next] << "\"";
+}
+
+TEST_F(HeadlessPlayer, PlaysFromTheIntroToTheExitDialog) {
+  root.Write("session.play",
+             "# start, then leave through the exit dialog\n"
+             "wait 250\nclick 400 300\nwait 100\nkey 65\nkey esc\n"
+             "dump cursors/exitdialog\nclick 300 320\ndump current\n");
+  const auto result = RunProgram("pimbrook-dev", {"play", Folder(), (root.Path() / "session.play").string()});
+  ASSERT_EQ(result.status, 0) << result.err;
+  const auto trace = Lines(result.out);
+  EXPECT_TRUE(
+      InOrder(trace, {"screen introscreen", "sound play -", "message introscreen cs_hall",
+                      "state hall default", "screen hall", "message - exitondemand",
+                      "object cursors/exitdialog type=dialog state=default x=250 y=225 w=300 h=150 visible=1 "
+                      "on=1 children=2",
+                      "message cursors exitgame", "sound stop -"}));
+  EXPECT_EQ(trace.back(), "sound stop -") << "nothing runs after the game has ended";
+  EXPECT_EQ(root.Read("GameRunning.txt"), "Off\r\n");
+  EXPECT_EQ(root.Read("HelpSys.txt"), "False\r\nFalse\r\nFalse\r\nFalse\r\nFalse\r\n");
+  EXPECT_EQ(root.Read("userdata.txt").rfind("begin\r\n", 0), 0u);
+  EXPECT_TRUE(root.Exists("general.txt"));
+  EXPECT_EQ(root.Read("general.txt"), "");
+}
+
+TEST_F(HeadlessPlayer, TraceKindsCanBeChosen) {
+  const auto result =
+      RunProgram("pimbrook-dev", {"play", Folder(), "--trace=screen,message"}, "click 400 300\nquit\n");
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(Lines(result.out),
+            (std::vector<std::string>{"screen introscreen", "message introscreen cs_hall", "screen hall"}));
+}
+
+TEST_F(HeadlessPlayer, KilledMidRunLeavesTheCrashMarkerOn) {
+  int in[2], out[2];
+  ASSERT_EQ(pipe(in), 0);
+  ASSERT_EQ(pipe(out), 0);
+  const std::string program = std::string(PIMBROOK_PROGRAM_DIR) + "/pimbrook-dev";
+  const std::string folder = Folder();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(in[0], 0);
+    dup2(out[1], 1);
+    close(in[1]);
+    close(out[0]);
+    execl(program.c_str(), program.c_str(), "play", folder.c_str(), "--trace=screen", nullptr);
+    _exit(127);
+  }
+  close(in[0]);
+  close(out[1]);
+  const std::string commands = "click 400 300\n";
+  ASSERT_EQ(write(in[1], commands.data(), commands.size()), static_cast<ssize_t>(commands.size()));
+  std::string seen;
+  char buffer[256];
+  while (seen.find("screen hall") == std::string::npos) {
+    const ssize_t n = read(out[0], buffer, sizeof buffer);
+    ASSERT_GT(n, 0) << "the player ended before reaching the hall";
+    seen.append(buffer, static_cast<std::size_t>(n));
+  }
+  kill(pid, SIGKILL);
+  waitpid(pid, nullptr, 0);
+  close(in[1]);
+  close(out[0]);
+  EXPECT_EQ(root.Read("GameRunning.txt"), "On\r\n");
+}
+
+TEST_F(HeadlessPlayer, ExitStatusSaysWhatWentWrong) {
+  root.Write("bad.play", "wait 10\njump 3 4\n");
+  const struct {
+    std::vector<std::string> arguments;
+    int status;
+    const char* message;
+  } cases[] = {
+      {{"play"}, 2, "a program folder is needed"},
+      {{"play", Folder(), "--fast"}, 2, "unknown option --fast"},
+      {{"play", Folder(), "--trace=colour"}, 2, "unknown trace kind"},
+      {{"play", Folder() + "/none"}, 2, "no folder"},
+      {{"play", Folder(), (root.Path() / "bad.play").string()}, 2, "line 2: unknown command: jump 3 4"},
+      {{"fly"}, 2, "usage"},
+  };
+  for (const auto& c : cases) {
+    const auto result = RunProgram("pimbrook-dev", c.arguments);
+    EXPECT_EQ(result.status, c.status) << c.message;
+    EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+  }
+  EXPECT_FALSE(root.Exists("GameRunning.txt")) << "a wrong command line starts nothing";
+}
+
+TEST_F(HeadlessPlayer, StartUpThatCannotCompleteSaysSoAndSetsTheMarkerBack) {
+  fs::remove(root.Path() / "Info" / "screens.txt");
+  const auto result = RunProgram("pimbrook-dev", {"play", Folder(), "--trace=box"}, "quit\n");
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.out.find("box File " + Folder() + "\\Info\\screens.txt not found"), std::string::npos)
+      << result.out;
+  EXPECT_EQ(root.Read("GameRunning.txt"), "Off\r\n");
+}
+
+TEST_F(HeadlessPlayer, SettingsAreReadButNeverWritten) {
+  root.Write("GameMode.txt", "Safe\r\n");
+  root.Write("DifficultyLevel.txt", "Hard\r\n");
+  const auto result = RunProgram("pimbrook-dev", {"play", Folder(), "--trace=screen"}, "quit\n");
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(root.Read("GameMode.txt"), "Safe\r\n");
+  EXPECT_EQ(root.Read("DifficultyLevel.txt"), "Hard\r\n");
+  EXPECT_FALSE(root.Exists("Personalize.txt"));
+  EXPECT_FALSE(root.Exists("DialogMode.txt"));
+}
+
+TEST(ContentChecker, ListsEveryProblemWithFileAndLine) {
+  TempFolder root;
+  fs::copy(kGame, root.Path(), fs::copy_options::recursive);
+  const auto clean = RunProgram("pimbrook-dev", {"check", root.Path().string()});
+  EXPECT_EQ(clean.status, 0) << clean.out << clean.err;
+  EXPECT_EQ(clean.out, "");
+  EXPECT_FALSE(root.Exists("ScreenInfo.txt")) << "checking writes nothing";
+
+  // Five seeded problems.
+  root.Write("Info/globalsoundstates.txt", "chime\r\n\\sounds\\chime.wav\r\nnonloop\r\n");  // cut short
+  root.Write("screens/hall/hall-states.txt",
+             "default\r\nnothing\r\nstill\r\nnothing\r\n-\r\n-\r\ndefault\r\n"
+             "nothing\r\nstill\r\nnothing\r\n-\r\n-\r\n");  // a name used twice
+  root.Write("screens/hall/hall-frames.txt",
+             "f\r\nnothing\r\nstable\r\nstable\r\n0\r\nzero\r\n800\r\n600\r\n-\r\n");
+  root.Write("screens/intro/startbutton.txt",
+             "rocket\r\nstartbutton\r\n0\r\n0\r\n0\r\n0\r\nnothing\r\nnothing\r\nnothing\r\n");
+  root.Write("Info/globalgameobjects.txt", "\\globals\\handcursor.txt\r\n\\globals\\nurse.txt\r\n");
+  const auto broken = RunProgram("pimbrook-dev", {"check", root.Path().string()});
+  EXPECT_EQ(broken.status, 1);
+  std::vector<std::string> lines;
+  std::istringstream in(broken.out);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  const std::vector<std::string> expected = {
+      "Info/globalsoundstates.txt:4: file ends where the record's fourth line was expected",
+      "globals/nurse.txt: file not found",
+      "screens/intro/startbutton.txt:1: unknown object type \"rocket\"",
+      "screens/hall/hall-states.txt:7: duplicate name \"default\"",
+      "screens/hall/hall-frames.txt:6: textureY is not a number: \"zero\"",
+  };
+  for (const std::string& problem : expected)
+    EXPECT_NE(std::find(lines.begin(), lines.end(), problem), lines.end()) << problem << "\nin:\n"
+                                                                           << broken.out;
+  EXPECT_EQ(lines.size(), expected.size()) << broken.out;
+}
+
+}  // namespace
+}  // namespace pimbrook

@@ -1,0 +1,106 @@
+// Pointer moves and messages over a screen of 200 objects, each with a
+// picture, a frame with regions and a script that reacts to the pointer.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "objects/game_object.h"
+#include "tests/support/object_files.h"
+#include "tests/support/object_world.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+using namespace pimbrook;
+using namespace pimbrook::testing;
+
+class BusyScreen {
+ public:
+  BusyScreen() {
+    ObjectSpec item;
+    item.type = "button";
+    item.name = "item";
+    item.states = {{"default", "react", "still"}, {"lit", "react", "still"}};
+    item.scripts = {{"react",
+                     {"begin", "if action = headhandmouseover", "change lit", "elseif action = handmouseovernot",
+                      "change default", "elseif action = *handmouseclick", "mtp clicked", "endif", "end"}}};
+    FrameSpec frame{"f", -1, -1, 40, 30};
+    frame.regions = {{"head", {0, 0, 39, 9}}, {"body", {0, 10, 39, 29}}};
+    item.frames = {frame};
+    item.animations = {{"still", 100, true, {"f"}}};
+    WriteObject(root, "b", item);
+    ObjectSpec screen;
+    screen.type = "hall";
+    screen.name = "busy";
+    for (int i = 0; i < 200; ++i) {
+      const int x = (i % 20) * 40;
+      const int y = (i / 20) * 60;
+      screen.children.push_back("\\b\\item.txt xpos_" + std::to_string(x) + " ypos_" + std::to_string(y));
+    }
+    WriteObject(root, "b", screen);
+    world = std::make_unique<ObjectWorld>(root.Path().string());
+    // One header, two hundred children: names must differ.
+    screenObject = world->Load("\\b\\busy.txt");
+  }
+  ~BusyScreen() {
+    if (screenObject) screenObject->Release(false);
+    screenObject.reset();
+    world.reset();
+  }
+  TempFolder root;
+  std::unique_ptr<ObjectWorld> world;
+  std::shared_ptr<GameObject> screenObject;
+};
+
+void BM_PointerMoveOver200Objects(benchmark::State& state) {
+  BusyScreen busy;
+  auto screen = busy.screenObject;
+  // The children file names one header 200 times: make them 200 children.
+  for (int i = screen->Children().Count(); i < 200; ++i) {
+    auto child = busy.world->Load("\\b\\item.txt");
+    child->ObjectName = "item" + std::to_string(i);
+    child->xpos = static_cast<std::int16_t>((i % 20) * 40);
+    child->ypos = static_cast<std::int16_t>((i / 20) * 60);
+    screen->AddChildObject(child);
+  }
+  screen->TurnOn();
+  int step = 0;
+  for (auto _ : state) {
+    const auto x = static_cast<std::int16_t>((step * 37) % 800);
+    const auto y = static_cast<std::int16_t>((step * 53) % 600);
+    screen->UpdateGameObject(x, y, "handmouseover");
+    ++step;
+  }
+  state.counters["objects"] = static_cast<double>(screen->Children().Count());
+  screen->TurnOff();
+}
+BENCHMARK(BM_PointerMoveOver200Objects)->Unit(benchmark::kMicrosecond);
+
+void BM_ThousandMessagesThroughAScreen(benchmark::State& state) {
+  BusyScreen busy;
+  auto screen = busy.screenObject;
+  for (int i = screen->Children().Count(); i < 200; ++i) {
+    auto child = busy.world->Load("\\b\\item.txt");
+    child->ObjectName = "item" + std::to_string(i);
+    screen->AddChildObject(child);
+  }
+  const std::vector<std::string> messages = {"toobj_item150_changestate_lit", "totype_button_changestate_default",
+                                             "showobj_item3", "hideobj_item4", "runstate_nothing"};
+  for (auto _ : state) {
+    for (int i = 0; i < 1000; ++i) screen->HandleMessage(messages[i % messages.size()], nullptr, false, false);
+  }
+}
+BENCHMARK(BM_ThousandMessagesThroughAScreen)->Unit(benchmark::kMillisecond);
+
+void BM_OnePatientScriptRun(benchmark::State& state) {
+  BusyScreen busy;
+  auto item = busy.world->Load("\\b\\item.txt");
+  for (auto _ : state) item->RunScript("react", "headhandmouseclick");
+  item->Release(false);
+}
+BENCHMARK(BM_OnePatientScriptRun)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -121,6 +121,21 @@ void CeilingLights(QPainter& p, std::initializer_list<double> xs) {
   }
 }
 
+// A string of little flags across the wall.
+void Bunting(QPainter& p, double x0, double x1, double y) {
+  const QColor colours[] = {Hex("#ff8fb1"), Hex("#ffd84d"), Hex("#7fdcb0"), Hex("#8fb8ff"), Hex("#ffb15c")};
+  QPainterPath string;
+  string.moveTo(x0, y);
+  string.quadTo((x0 + x1) / 2, y + 18, x1, y);
+  Line(p, string, 2.5);
+  int k = 0;
+  for (double x = x0 + 14; x < x1 - 14; x += 34, ++k) {
+    const double t = (x - x0) / (x1 - x0);
+    const double sy = y + 36 * t * (1 - t);
+    Fill(p, Poly({QPointF(x - 11, sy), QPointF(x + 11, sy), QPointF(x, sy + 22)}), colours[k % 5], 2.5);
+  }
+}
+
 void Bed(QPainter& p) {
   // A hospital bed behind the patient.
   for (double x : {262.0, 540.0}) Fill(p, Round(x - 6, 420, 12, 70, 4), Hex("#9aa6bd"));
@@ -233,6 +248,7 @@ QImage HallScene(int floor) {
   else Room(p, Hex("#c8f0dc"), Hex("#93dcb9"), Hex("#e3d9f7"));
   CeilingLights(p, {200, 460, 720});
   Window(p, QRectF(30, 60, 110, 110));
+  Bunting(p, 160, 800, 138);
   if (floor == 1) {
     // Floor 1 is the yellow floor with one star.
     Fill(p, Circle(590, 70, 30), Hex("#ffd84d"));
@@ -288,6 +304,7 @@ QImage PatientRoomScene(Animal animal) {
     case Animal::Bear: wall = Hex("#ebe2ff"); stripe = Hex("#cdbcff"); curtain = Hex("#ff9f80"); break;
   }
   Room(p, wall, stripe, Hex("#f2d3a6"));
+  Bunting(p, 0, 190, 30);
   Window(p, QRectF(206, 64, 110, 110));
   Curtains(p, QRectF(206, 64, 110, 110), curtain);
   if (animal == Animal::Bunny) {
@@ -465,11 +482,11 @@ QImage ReminderScene(int which) {
     Line(p, weave, 3, Hex("#b77b4c"));
     // A carrot on the table.
     for (int i = -1; i <= 1; ++i)
-      Fill(p, Rotated(Ellipse(772, 452, 9, 24), QPointF(760, 470), 60 + i * 25), Hex("#6cc35a"), 3);
+      Fill(p, Rotated(Ellipse(712, 452, 9, 24), QPointF(700, 470), 60 + i * 25), Hex("#6cc35a"), 3);
     QPainterPath carrot;
-    carrot.moveTo(770, 458);
-    carrot.quadTo(780, 482, 760, 490);
-    carrot.lineTo(640, 520);
+    carrot.moveTo(710, 458);
+    carrot.quadTo(720, 482, 700, 490);
+    carrot.lineTo(580, 520);
     carrot.closeSubpath();
     Fill(p, carrot, Hex("#ff9f40"));
     Fill(p, Heart(400, 90, 40), Hex("#ff5a7a"));

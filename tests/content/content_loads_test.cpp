@@ -37,7 +37,8 @@ void ExpectBindingsResolve(const GameObject& object, std::set<const GameObject*>
       EXPECT_TRUE(sound->FileFound()) << sound->Sound;
     }
     if (!IsWord(state.AnimationState, {"nothing", "unchanged", "terminate"}))
-      EXPECT_NE(object.QueryAnimationState(state.AnimationState), nullptr) << "no animation " << state.AnimationState;
+      EXPECT_NE(object.QueryAnimationState(state.AnimationState), nullptr)
+          << "no animation " << state.AnimationState;
     if (!IsWord(state.ScriptState, {"nothing"}))
       EXPECT_TRUE(object.ScriptStates().Contains(state.ScriptState)) << "no script " << state.ScriptState;
   }
@@ -61,8 +62,8 @@ TEST(SampleGameContent, EveryScreenAndGlobalObjectLoadsCleanly) {
     ExpectBindingsResolve(*screen, seen);
   }
   for (const auto& problem : ContentProblems()) ADD_FAILURE() << FormatContentProblem(problem);
-  EXPECT_TRUE(game.world.platform.dialogs.Calls().empty()) << "a box was shown: "
-                                                           << game.world.platform.dialogs.Calls().front().text;
+  EXPECT_TRUE(game.world.platform.dialogs.Calls().empty())
+      << "a box was shown: " << game.world.platform.dialogs.Calls().front().text;
   for (const std::string& picture : game.world.textures.loaded)
     EXPECT_TRUE(std::filesystem::exists(ResolvePath(picture))) << picture;
 }

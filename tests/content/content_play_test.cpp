@@ -46,16 +46,16 @@ struct ClickCase {
 
 TEST_F(SampleGamePlay, ClickablesSendTheirMessages) {
   const ClickCase cases[] = {
-      {"introscreen", 670, 360, "cs_floor1hall1"},     {"introscreen", 52, 52, "exitondemand"},
-      {"floor1hall1", 315, 330, "cs_bunnyroom"},       {"floor1hall1", 450, 330, "cs_puppyroom"},
-      {"floor1hall1", 585, 330, "cs_emptytoolroom"},   {"floor1hall1", 727, 330, "cs_elevator"},
-      {"floor1hall1", 210, 340, "tool_medicalbook"},   {"floor2hall1", 315, 330, "cs_bearroom"},
-      {"floor2hall1", 475, 240, "valuescreen"},        {"floor2hall1", 590, 320, "stopmusic"},
-      {"floor2hall1", 727, 330, "cs_elevator"},        {"elevator", 560, 235, "cs_floor1hall1"},
-      {"elevator", 560, 345, "cs_floor2hall1"},        {"bunnyroom", 732, 330, "cs_floor1hall1"},
-      {"bearroom", 732, 330, "cs_floor2hall1"},        {"emptytoolroom", 260, 200, "tool_stethoscope"},
-      {"emptytoolroom", 470, 340, "tool_icepack"},     {"emptytoolroom", 600, 440, "resettools"},
-      {"emptytoolroom", 732, 330, "cs_floor1hall1"},   {"reminderscreen2", 84, 530, "cs_floor2hall1"},
+      {"introscreen", 670, 360, "cs_floor1hall1"},   {"introscreen", 52, 52, "exitondemand"},
+      {"floor1hall1", 315, 330, "cs_bunnyroom"},     {"floor1hall1", 450, 330, "cs_puppyroom"},
+      {"floor1hall1", 585, 330, "cs_emptytoolroom"}, {"floor1hall1", 727, 330, "cs_elevator"},
+      {"floor1hall1", 210, 340, "tool_medicalbook"}, {"floor2hall1", 315, 330, "cs_bearroom"},
+      {"floor2hall1", 475, 240, "valuescreen"},      {"floor2hall1", 590, 320, "stopmusic"},
+      {"floor2hall1", 727, 330, "cs_elevator"},      {"elevator", 560, 235, "cs_floor1hall1"},
+      {"elevator", 560, 345, "cs_floor2hall1"},      {"bunnyroom", 732, 330, "cs_floor1hall1"},
+      {"bearroom", 732, 330, "cs_floor2hall1"},      {"emptytoolroom", 260, 200, "tool_stethoscope"},
+      {"emptytoolroom", 470, 340, "tool_icepack"},   {"emptytoolroom", 600, 440, "resettools"},
+      {"emptytoolroom", 732, 330, "cs_floor1hall1"}, {"reminderscreen2", 84, 530, "cs_floor2hall1"},
   };
   for (const ClickCase& c : cases) {
     SCOPED_TRACE(std::string(c.screen) + " -> " + c.message);

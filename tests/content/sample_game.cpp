@@ -36,7 +36,8 @@ SampleGame::~SampleGame() {
 }
 
 std::vector<std::string> SampleGame::Lines(std::string_view contentPath) {
-  std::ifstream in(ResolvePath(std::string(PIMBROOK_CONTENT_DIR) + std::string(contentPath)), std::ios::binary);
+  std::ifstream in(ResolvePath(std::string(PIMBROOK_CONTENT_DIR) + std::string(contentPath)),
+                   std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
   return SplitTextLines(text.str());
@@ -59,8 +60,9 @@ void SampleGame::LoadGlobalLists() {
   const auto scripts = Lines("\\Info\\globalscriptstates.txt");
   ASSERT_EQ(scripts.size() % 3, 0u) << "script records have three lines";
   for (std::size_t i = 0; i + 2 < scripts.size(); i += 3) {
-    auto script = LoadScriptState(scripts[i], ListPath(scripts[i + 1]),
-                                  [](std::string_view written) { return ListPath(std::string(written)).substr(g_strAppPath.size()); });
+    auto script = LoadScriptState(scripts[i], ListPath(scripts[i + 1]), [](std::string_view written) {
+      return ListPath(std::string(written)).substr(g_strAppPath.size());
+    });
     g_colGlobalScripts->Add(scripts[i], script);
   }
   const auto pictures = Lines("\\Info\\globalpictures.txt");

@@ -12,9 +12,12 @@ struct Coat {
 
 Coat CoatOf(Animal animal) {
   switch (animal) {
-    case Animal::Bunny: return {Hex("#efe9fa"), Hex("#ffb8d0"), Hex("#fffaff"), Hex("#ff8fb1")};
-    case Animal::Puppy: return {Hex("#eab978"), Hex("#a8703f"), Hex("#fbe6c6"), Hex("#3b2b2b")};
-    case Animal::Bear: return {Hex("#bf8f62"), Hex("#e9cfa8"), Hex("#ecd4b0"), Hex("#4a3222")};
+    case Animal::Bunny:
+      return {Hex("#efe9fa"), Hex("#ffb8d0"), Hex("#fffaff"), Hex("#ff8fb1")};
+    case Animal::Puppy:
+      return {Hex("#eab978"), Hex("#a8703f"), Hex("#fbe6c6"), Hex("#3b2b2b")};
+    case Animal::Bear:
+      return {Hex("#bf8f62"), Hex("#e9cfa8"), Hex("#ecd4b0"), Hex("#4a3222")};
   }
   return {};
 }
@@ -128,7 +131,8 @@ void Drop(QPainter& p, double x, double y, double size, const QColor& colour) {
   QPainterPath drop;
   drop.moveTo(x, y - size);
   drop.cubicTo(x + size * 0.2, y - size * 0.4, x + size * 0.75, y, x + size * 0.6, y + size * 0.45);
-  drop.cubicTo(x + size * 0.4, y + size * 0.9, x - size * 0.4, y + size * 0.9, x - size * 0.6, y + size * 0.45);
+  drop.cubicTo(x + size * 0.4, y + size * 0.9, x - size * 0.4, y + size * 0.9, x - size * 0.6,
+               y + size * 0.45);
   drop.cubicTo(x - size * 0.75, y, x - size * 0.2, y - size * 0.4, x, y - size);
   Fill(p, drop, colour, 2);
 }
@@ -261,8 +265,10 @@ QImage AnimalSprite(Animal animal, const Pose& pose) {
     for (int i = 0; i <= 40; ++i) {
       const double a = i * 0.45, r = 2 + i * 0.45;
       const QPointF pt(110 + r * std::cos(a), 238 + r * std::sin(a));
-      if (i == 0) swirl.moveTo(pt);
-      else swirl.lineTo(pt);
+      if (i == 0)
+        swirl.moveTo(pt);
+      else
+        swirl.lineTo(pt);
     }
     Line(p, swirl, 2.6, Hex("#b0874f"));
   }

@@ -86,8 +86,10 @@ QPainterPath Poly(std::initializer_list<QPointF> points) {
   QPainterPath path;
   bool first = true;
   for (const QPointF& point : points) {
-    if (first) path.moveTo(point);
-    else path.lineTo(point);
+    if (first)
+      path.moveTo(point);
+    else
+      path.lineTo(point);
     first = false;
   }
   path.closeSubpath();
@@ -139,8 +141,10 @@ QPainterPath Star(double cx, double cy, double outer, double inner, int points, 
     const double r = (i % 2 == 0) ? outer : inner;
     const double a = (turn + i * 180.0 / points) * M_PI / 180.0;
     const QPointF pt(cx + r * std::cos(a), cy + r * std::sin(a));
-    if (i == 0) path.moveTo(pt);
-    else path.lineTo(pt);
+    if (i == 0)
+      path.moveTo(pt);
+    else
+      path.lineTo(pt);
   }
   path.closeSubpath();
   return path;

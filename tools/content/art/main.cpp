@@ -32,11 +32,13 @@ void PatientSheet(Manifest& m, const QString& id, const QString& path, Animal an
     const bool cured = i + 1 == steps.size();
     sheet.Add(n, AnimalSprite(animal, {Eyes::Open, s.mouth, Arms::Down, s.marks}));
     sheet.Add(n + "blink", AnimalSprite(animal, {Eyes::Closed, s.mouth, Arms::Down, s.marks}));
-    sheet.Add(n + "talk", AnimalSprite(animal, {cured ? Eyes::Happy : Eyes::Open, Mouth::Open, Arms::Down, s.marks}));
+    sheet.Add(n + "talk",
+              AnimalSprite(animal, {cured ? Eyes::Happy : Eyes::Open, Mouth::Open, Arms::Down, s.marks}));
     Marks hurt = s.marks;
     hurt.tear = true;
     sheet.Add(n + "ouch", AnimalSprite(animal, {Eyes::Squint, Mouth::Open, Arms::HoldHead, hurt}));
-    if (withSad && i == 1) sheet.Add(n + "sad", AnimalSprite(animal, {Eyes::Open, Mouth::Frown, Arms::Down, hurt}));
+    if (withSad && i == 1)
+      sheet.Add(n + "sad", AnimalSprite(animal, {Eyes::Open, Mouth::Frown, Arms::Down, hurt}));
   }
   const Marks last = steps.back().marks;
   sheet.Add("cheer", AnimalSprite(animal, {Eyes::Happy, Mouth::Cheer, Arms::Up, last}));
@@ -92,7 +94,8 @@ int main(int argc, char** argv) {
         if (head.pixel(x, y) != qRgb(200, 200, 200)) person.setPixel(16 + x, y, head.pixel(x, y));
     p.end();
     m.Write("\\Info\\GlobalReferences\\Images\\person\\doctor.bmp", person, "BMP");
-    m.Out() << "sheet person \\Info\\GlobalReferences\\Images\\person\\doctor.bmp\nframe person person 0 0 64 128\n";
+    m.Out() << "sheet person \\Info\\GlobalReferences\\Images\\person\\doctor.bmp\nframe person person 0 0 "
+               "64 128\n";
   }
 
   // Doctor Pim.
@@ -112,8 +115,8 @@ int main(int argc, char** argv) {
             StartButton(true));
   TwoFrames(m, "exitbutton", "\\screens\\intro\\exitbutton\\button.png", "plain", ExitButton(false), "hl",
             ExitButton(true));
-  TwoFrames(m, "ambulance", "\\screens\\intro\\ambulance\\ambulance.png", "lighton", Ambulance(true), "lightoff",
-            Ambulance(false));
+  TwoFrames(m, "ambulance", "\\screens\\intro\\ambulance\\ambulance.png", "lighton", Ambulance(true),
+            "lightoff", Ambulance(false));
   {
     Sheet cloud("cloud", "\\screens\\intro\\cloud\\cloud.png");
     cloud.Add("cloud", Cloud());
@@ -136,8 +139,8 @@ int main(int argc, char** argv) {
             Door(Hex("#a98cf0"), FaceSign(Animal::Bear), true));
   TwoFrames(m, "exitdoor", "\\screens\\common\\exitdoor\\door.png", "closed",
             Door(Hex("#7fd38a"), BackSign(), false), "open", Door(Hex("#7fd38a"), BackSign(), true));
-  TwoFrames(m, "elevatordoor", "\\screens\\common\\elevatordoor\\door.png", "closed", ElevatorDoor(false), "open",
-            ElevatorDoor(true));
+  TwoFrames(m, "elevatordoor", "\\screens\\common\\elevatordoor\\door.png", "closed", ElevatorDoor(false),
+            "open", ElevatorDoor(true));
   {
     Sheet stand("bookstand", "\\screens\\floor1hall1\\medicalbook\\stand.png");
     stand.Add("book", BookStand(true, false));
@@ -174,8 +177,8 @@ int main(int argc, char** argv) {
     s1.scrapeKnee = true;
     s2.bandageKnee = true;
     PatientSheet(m, "bunny", "\\screens\\bunnyroom\\bunny\\bunny.png", Animal::Bunny,
-                 {{s0, Mouth::Wobbly}, {s1, Mouth::Frown}, {s2, Mouth::Smile}}, {Tool::Thermometer, Tool::Bandage},
-                 false);
+                 {{s0, Mouth::Wobbly}, {s1, Mouth::Frown}, {s2, Mouth::Smile}},
+                 {Tool::Thermometer, Tool::Bandage}, false);
   }
   {
     Marks s0, s1, s2, s3;

@@ -87,7 +87,8 @@ std::vector<ParticlePicture> ParticlePictures() {
     spade.addPath(Poly({QPointF(16, 18), QPointF(21, 29), QPointF(11, 29)}));
     list.push_back({"spadeparticle.bmp", Shape(Merge(spade))});
   }
-  list.push_back({"diamondparticle.bmp", Shape(Poly({QPointF(16, 2), QPointF(27, 16), QPointF(16, 30), QPointF(5, 16)}))});
+  list.push_back({"diamondparticle.bmp",
+                  Shape(Poly({QPointF(16, 2), QPointF(27, 16), QPointF(16, 30), QPointF(5, 16)}))});
   list.push_back({"heartparticle.bmp", Shape(Heart(16, 15, 13), QColor(250, 235, 240))});
   {
     QImage cute = Black();
@@ -103,8 +104,10 @@ std::vector<ParticlePicture> ParticlePictures() {
     for (int i = 0; i < 5; ++i) {
       const double a = (-90 + i * 72) * M_PI / 180;
       const QPointF pt(16 + 14 * std::cos(a), 17 + 14 * std::sin(a));
-      if (i == 0) pentagon.moveTo(pt);
-      else pentagon.lineTo(pt);
+      if (i == 0)
+        pentagon.moveTo(pt);
+      else
+        pentagon.lineTo(pt);
     }
     pentagon.closeSubpath();
     list.push_back({"pentagonparticle.bmp", Shape(pentagon)});

@@ -22,8 +22,9 @@ SignPainter BackSign() {
   return [](QPainter& p, QRectF box) {
     const QPointF c = box.center();
     const double s = box.width() * 0.34;
-    Fill(p, Poly({c + QPointF(-s, 0), c + QPointF(0, -s), c + QPointF(0, -s * 0.45), c + QPointF(s, -s * 0.45),
-                  c + QPointF(s, s * 0.45), c + QPointF(0, s * 0.45), c + QPointF(0, s)}),
+    Fill(p,
+         Poly({c + QPointF(-s, 0), c + QPointF(0, -s), c + QPointF(0, -s * 0.45), c + QPointF(s, -s * 0.45),
+               c + QPointF(s, s * 0.45), c + QPointF(0, s * 0.45), c + QPointF(0, s)}),
          Hex("#5cc96b"), 2.5);
   };
 }
@@ -37,7 +38,8 @@ QImage Door(const QColor& leaf, const SignPainter& sign, bool open) {
     // Light inside, the leaf swung in.
     Fill(p, Round(12, 20, 96, 206, 6), Hex("#fff4c2"), 2.5);
     Flat(p, Poly({QPointF(14, 220), QPointF(106, 220), QPointF(106, 160), QPointF(14, 200)}), Hex("#ffe9a0"));
-    Fill(p, Poly({QPointF(12, 20), QPointF(40, 34), QPointF(40, 212), QPointF(12, 226)}), Darker(leaf, 0.1), 2.5);
+    Fill(p, Poly({QPointF(12, 20), QPointF(40, 34), QPointF(40, 212), QPointF(12, 226)}), Darker(leaf, 0.1),
+         2.5);
   } else {
     QPainterPath door = Round(12, 20, 96, 206, 6);
     Fill(p, door, leaf, 2.5);
@@ -56,7 +58,8 @@ QImage ElevatorDoor(bool open) {
   Fill(p, Round(2, 30, 126, 208, 8), Hex("#c7ccd8"), 3);
   // Up and down arrows above.
   Fill(p, Round(35, 2, 60, 26, 8), Hex("#3d3d5c"), 2.5);
-  Fill(p, Poly({QPointF(52, 20), QPointF(60, 8), QPointF(68, 20)}), open ? Hex("#7dff8a") : Hex("#9aa6bd"), 1.5);
+  Fill(p, Poly({QPointF(52, 20), QPointF(60, 8), QPointF(68, 20)}), open ? Hex("#7dff8a") : Hex("#9aa6bd"),
+       1.5);
   Fill(p, Poly({QPointF(72, 8), QPointF(80, 20), QPointF(88, 8)}), Hex("#9aa6bd"), 1.5);
   if (open) {
     Fill(p, Round(12, 40, 106, 196, 4), Hex("#fff1c9"), 2.5);
@@ -118,7 +121,8 @@ QImage Ambulance(bool lightOn) {
   van.closeSubpath();
   Fill(p, van, Qt::white, 3);
   Flat(p, Round(12, 54, 146, 8, 2), Hex("#ff6b6b"));
-  Fill(p, Poly({QPointF(116, 22), QPointF(128, 24), QPointF(144, 46), QPointF(116, 46)}), Hex("#9fdcff"), 2.5);
+  Fill(p, Poly({QPointF(116, 22), QPointF(128, 24), QPointF(144, 46), QPointF(116, 46)}), Hex("#9fdcff"),
+       2.5);
   Fill(p, Heart(60, 36, 14), Hex("#ff6b6b"), 2.5);
   for (double x : {40.0, 128.0}) {
     Fill(p, Circle(x, 74, 15), Hex("#3d3d5c"), 3);
@@ -326,7 +330,8 @@ QImage GermSprite(int kind, int frame) {
     const double r = frame == 2 ? 40 : 30;
     Fill(p, Star(45, 45, r, r * 0.55, 9, kind * 13), frame == 2 ? Lighter(colour, 0.5) : Hex("#fff6b0"), 3);
     if (frame == 3)
-      for (int i = 0; i < 4; ++i) Fill(p, Star(15 + (i % 2) * 60, 15 + (i / 2) * 60, 8, 3.5, 4), Hex("#ffe066"), 2);
+      for (int i = 0; i < 4; ++i)
+        Fill(p, Star(15 + (i % 2) * 60, 15 + (i / 2) * 60, 8, 3.5, 4), Hex("#ffe066"), 2);
     return image;
   }
   const double squash = frame == 0 ? 1.0 : 0.9;
@@ -358,8 +363,10 @@ QImage StarRow(int filled) {
   Fill(p, Round(3, 3, 314, 58, 29), Hex("#fffaf0"), 3);
   for (int i = 0; i < 5; ++i) {
     const double x = 40 + i * 60;
-    if (i < filled) Fill(p, Star(x, 33, 24, 11), Hex("#ffd84d"), 3);
-    else Fill(p, Star(x, 33, 24, 11), Hex("#f1ead6"), 3, Hex("#c9bfa3"));
+    if (i < filled)
+      Fill(p, Star(x, 33, 24, 11), Hex("#ffd84d"), 3);
+    else
+      Fill(p, Star(x, 33, 24, 11), Hex("#f1ead6"), 3, Hex("#c9bfa3"));
   }
   return image;
 }
@@ -405,8 +412,8 @@ QImage BackButton(bool highlight) {
   QImage image = NewSprite(120, 100);
   Paint p(image);
   const QColor green = highlight ? Hex("#7fe08a") : Hex("#4cc95c");
-  QPainterPath arrow = Poly({QPointF(6, 50), QPointF(56, 6), QPointF(56, 30), QPointF(114, 30), QPointF(114, 70),
-                             QPointF(56, 70), QPointF(56, 94)});
+  QPainterPath arrow = Poly({QPointF(6, 50), QPointF(56, 6), QPointF(56, 30), QPointF(114, 30),
+                             QPointF(114, 70), QPointF(56, 70), QPointF(56, 94)});
   Fill(p, arrow, green, 4);
   Shine(p, arrow, green, 0.3);
   return image;

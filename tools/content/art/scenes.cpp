@@ -160,8 +160,8 @@ void Plant(QPainter& p, double x, double ground) {
     QPainterPath leaf = Rotated(Ellipse(x, ground - 70, 12, 34), QPointF(x, ground - 40), i * 22);
     Fill(p, leaf, Hex("#6cc35a"), 2.5);
   }
-  QPainterPath pot = Poly({QPointF(x - 26, ground - 46), QPointF(x + 26, ground - 46), QPointF(x + 20, ground),
-                           QPointF(x - 20, ground)});
+  QPainterPath pot = Poly({QPointF(x - 26, ground - 46), QPointF(x + 26, ground - 46),
+                           QPointF(x + 20, ground), QPointF(x - 20, ground)});
   Fill(p, pot, Hex("#ff8a65"));
 }
 
@@ -244,8 +244,10 @@ QImage IntroScene() {
 QImage HallScene(int floor) {
   QImage image = NewScene();
   Paint p(image);
-  if (floor == 1) Room(p, Hex("#ffe8a3"), Hex("#ffd36b"), Hex("#bfe0f5"));
-  else Room(p, Hex("#c8f0dc"), Hex("#93dcb9"), Hex("#e3d9f7"));
+  if (floor == 1)
+    Room(p, Hex("#ffe8a3"), Hex("#ffd36b"), Hex("#bfe0f5"));
+  else
+    Room(p, Hex("#c8f0dc"), Hex("#93dcb9"), Hex("#e3d9f7"));
   CeilingLights(p, {200, 460, 720});
   Window(p, QRectF(30, 60, 110, 110));
   Bunting(p, 160, 800, 138);
@@ -299,9 +301,21 @@ QImage PatientRoomScene(Animal animal) {
   Paint p(image);
   QColor wall, stripe, curtain;
   switch (animal) {
-    case Animal::Bunny: wall = Hex("#ffe0ec"); stripe = Hex("#ffc2d6"); curtain = Hex("#a6dc7e"); break;
-    case Animal::Puppy: wall = Hex("#d9eeff"); stripe = Hex("#a9d6ff"); curtain = Hex("#ffd84d"); break;
-    case Animal::Bear: wall = Hex("#ebe2ff"); stripe = Hex("#cdbcff"); curtain = Hex("#ff9f80"); break;
+    case Animal::Bunny:
+      wall = Hex("#ffe0ec");
+      stripe = Hex("#ffc2d6");
+      curtain = Hex("#a6dc7e");
+      break;
+    case Animal::Puppy:
+      wall = Hex("#d9eeff");
+      stripe = Hex("#a9d6ff");
+      curtain = Hex("#ffd84d");
+      break;
+    case Animal::Bear:
+      wall = Hex("#ebe2ff");
+      stripe = Hex("#cdbcff");
+      curtain = Hex("#ff9f80");
+      break;
   }
   Room(p, wall, stripe, Hex("#f2d3a6"));
   Bunting(p, 0, 190, 30);
@@ -309,11 +323,14 @@ QImage PatientRoomScene(Animal animal) {
   Curtains(p, QRectF(206, 64, 110, 110), curtain);
   if (animal == Animal::Bunny) {
     Frame(p, QRectF(520, 50, 130, 110), [](QPainter& q, QRectF r) {
-      QPainterPath carrot = Poly({QPointF(r.center().x() - 16, r.top() + 26), QPointF(r.center().x() + 16, r.top() + 26),
-                                  QPointF(r.center().x(), r.bottom() - 8)});
+      QPainterPath carrot =
+          Poly({QPointF(r.center().x() - 16, r.top() + 26), QPointF(r.center().x() + 16, r.top() + 26),
+                QPointF(r.center().x(), r.bottom() - 8)});
       Fill(q, carrot, Hex("#ff9f40"), 2.5);
       for (int i = -1; i <= 1; ++i)
-        Fill(q, Rotated(Ellipse(r.center().x() + i * 8, r.top() + 14, 5, 12), QPointF(r.center().x(), r.top() + 24), i * 25),
+        Fill(q,
+             Rotated(Ellipse(r.center().x() + i * 8, r.top() + 14, 5, 12),
+                     QPointF(r.center().x(), r.top() + 24), i * 25),
              Hex("#6cc35a"), 2);
     });
   } else if (animal == Animal::Bear) {
@@ -350,8 +367,8 @@ QImage GermGameScene() {
   p.fillRect(QRectF(0, 0, 800, 600), Hex("#ffd6e0"));
   const struct {
     double x, y, r;
-  } cells[] = {{90, 120, 70},  {260, 480, 90}, {420, 260, 60}, {640, 160, 80},
-               {720, 470, 100}, {60, 420, 50}, {520, 560, 60}, {350, 60, 40}};
+  } cells[] = {{90, 120, 70},   {260, 480, 90}, {420, 260, 60}, {640, 160, 80},
+               {720, 470, 100}, {60, 420, 50},  {520, 560, 60}, {350, 60, 40}};
   for (const auto& c : cells) Fill(p, Circle(c.x, c.y, c.r), Hex("#ffe6ee"), 3, Hex("#f5b5c8"));
   QPainterPath wave;
   wave.moveTo(0, 580);
@@ -397,9 +414,10 @@ QImage ReminderScene(int which) {
     // Soapy hands under the water.
     DrawTool(p, Tool::Hand, QRectF(250, 240, 130, 130), 4);
     DrawTool(p, Tool::Hand, QRectF(470, 240, 130, 130), 4);
-    const double bubbles[][3] = {{240, 230, 18}, {290, 190, 12}, {330, 230, 9},  {560, 220, 16}, {610, 180, 11},
-                                 {520, 190, 8},  {200, 300, 10}, {640, 280, 14}, {300, 120, 22}, {540, 110, 26},
-                                 {420, 130, 14}, {680, 120, 10}, {150, 170, 12}};
+    const double bubbles[][3] = {{240, 230, 18}, {290, 190, 12}, {330, 230, 9},  {560, 220, 16},
+                                 {610, 180, 11}, {520, 190, 8},  {200, 300, 10}, {640, 280, 14},
+                                 {300, 120, 22}, {540, 110, 26}, {420, 130, 14}, {680, 120, 10},
+                                 {150, 170, 12}};
     for (const auto& b : bubbles) {
       Fill(p, Circle(b[0], b[1], b[2]), Hex("#f3fbff"), 3, Hex("#8fc6e8"));
       Flat(p, Circle(b[0] - b[2] * 0.35, b[1] - b[2] * 0.35, b[2] * 0.25), Qt::white);
@@ -471,8 +489,10 @@ QImage ReminderScene(int which) {
     banana.closeSubpath();
     Fill(p, banana, Hex("#ffe066"));
     for (int i = 0; i < 6; ++i) Fill(p, Circle(440 + (i % 3) * 22, 250 + (i / 3) * 22, 14), Hex("#a77ff0"));
-    Fill(p, Blob({QPointF(520, 300), QPointF(540, 230), QPointF(570, 200), QPointF(600, 230), QPointF(590, 300)}),
-         Hex("#a6e05a"));
+    Fill(
+        p,
+        Blob({QPointF(520, 300), QPointF(540, 230), QPointF(570, 200), QPointF(600, 230), QPointF(590, 300)}),
+        Hex("#a6e05a"));
     Fill(p, basket, Hex("#d9a066"), 4);
     QPainterPath weave;
     for (int y = 330; y < 480; y += 30) {

@@ -159,13 +159,20 @@ void Spoon(QPainter& p, double ink) {
 
 QString ToolName(Tool tool) {
   switch (tool) {
-    case Tool::Hand: return "hand";
-    case Tool::MedicalBook: return "medicalbook";
-    case Tool::Stethoscope: return "stethoscope";
-    case Tool::Thermometer: return "thermometer";
-    case Tool::Bandage: return "bandage";
-    case Tool::Medicine: return "medicine";
-    case Tool::Icepack: return "icepack";
+    case Tool::Hand:
+      return "hand";
+    case Tool::MedicalBook:
+      return "medicalbook";
+    case Tool::Stethoscope:
+      return "stethoscope";
+    case Tool::Thermometer:
+      return "thermometer";
+    case Tool::Bandage:
+      return "bandage";
+    case Tool::Medicine:
+      return "medicine";
+    case Tool::Icepack:
+      return "icepack";
   }
   return "";
 }
@@ -173,13 +180,27 @@ QString ToolName(Tool tool) {
 void DrawTool(QPainter& p, Tool tool, QRectF box, double inkPx) {
   Design d(p, box, inkPx);
   switch (tool) {
-    case Tool::Hand: OpenHand(p, d.ink()); break;
-    case Tool::MedicalBook: MedicalBook(p, d.ink()); break;
-    case Tool::Stethoscope: Stethoscope(p, d.ink()); break;
-    case Tool::Thermometer: Thermometer(p, d.ink()); break;
-    case Tool::Bandage: Bandage(p, d.ink()); break;
-    case Tool::Medicine: Medicine(p, d.ink()); break;
-    case Tool::Icepack: Icepack(p, d.ink()); break;
+    case Tool::Hand:
+      OpenHand(p, d.ink());
+      break;
+    case Tool::MedicalBook:
+      MedicalBook(p, d.ink());
+      break;
+    case Tool::Stethoscope:
+      Stethoscope(p, d.ink());
+      break;
+    case Tool::Thermometer:
+      Thermometer(p, d.ink());
+      break;
+    case Tool::Bandage:
+      Bandage(p, d.ink());
+      break;
+    case Tool::Medicine:
+      Medicine(p, d.ink());
+      break;
+    case Tool::Icepack:
+      Icepack(p, d.ink());
+      break;
   }
 }
 
@@ -204,12 +225,23 @@ QImage ToolCursor(Tool tool) {
   };
   Aim aim{};
   switch (tool) {
-    case Tool::Thermometer: aim = {QPointF(20, 80), 90, 0.62}; break;
-    case Tool::Stethoscope: aim = {QPointF(72, 80), 180, 0.5}; break;
-    case Tool::Bandage: aim = {QPointF(16, 74), 90, 0.6}; break;
-    case Tool::Icepack: aim = {QPointF(24, 14), 0, 0.52}; break;
-    case Tool::MedicalBook: aim = {QPointF(14, 16), 0, 0.6}; break;
-    default: break;
+    case Tool::Thermometer:
+      aim = {QPointF(20, 80), 90, 0.62};
+      break;
+    case Tool::Stethoscope:
+      aim = {QPointF(72, 80), 180, 0.5};
+      break;
+    case Tool::Bandage:
+      aim = {QPointF(16, 74), 90, 0.6};
+      break;
+    case Tool::Icepack:
+      aim = {QPointF(24, 14), 0, 0.52};
+      break;
+    case Tool::MedicalBook:
+      aim = {QPointF(14, 16), 0, 0.6};
+      break;
+    default:
+      break;
   }
   p.translate(16, 8);
   p.rotate(aim.turn);

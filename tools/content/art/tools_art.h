@@ -10,8 +10,8 @@ namespace art {
 
 enum class Tool { Hand, MedicalBook, Stethoscope, Thermometer, Bandage, Medicine, Icepack };
 
-inline constexpr Tool kAllTools[] = {Tool::Hand,        Tool::MedicalBook, Tool::Stethoscope, Tool::Thermometer,
-                                     Tool::Bandage,     Tool::Medicine,    Tool::Icepack};
+inline constexpr Tool kAllTools[] = {Tool::Hand,    Tool::MedicalBook, Tool::Stethoscope, Tool::Thermometer,
+                                     Tool::Bandage, Tool::Medicine,    Tool::Icepack};
 
 QString ToolName(Tool tool);
 // The tool drawn into box; inkPx is the outline width in pixels.

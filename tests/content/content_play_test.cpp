@@ -247,6 +247,25 @@ TEST_F(SampleGamePlay, TheExitDialogAsksAndAnswers) {
   EXPECT_TRUE(Has(game.TakeMessages(), "exitgame"));
 }
 
+TEST_F(SampleGamePlay, APatientsProgressComesBackFromItsMemento) {
+  auto room = game.Screen("bunnyroom");
+  ASSERT_NE(room, nullptr);
+  Click(*room, 400, 280, "thermometer");
+  ASSERT_EQ(ChildNamed(*room, "bunny")->CurrentState(), "better1-hint");
+  // Saved while the bunny still talks: the state it talks from is kept.
+  GameObjectMemento memento;
+  room->CreateMemento(memento);
+  room->TurnOff();
+  auto again = game.Screen("bunnyroom");
+  ASSERT_NE(again, nullptr);
+  ASSERT_NE(again, room);
+  again->TurnOff();
+  again->LoadMemento(memento);
+  again->TurnOn();
+  EXPECT_EQ(ChildNamed(*again, "bunny")->CurrentState(), "better1");
+  EXPECT_EQ(ChildNamed(*again, "bunny")->xpos, 290);
+}
+
 TEST_F(SampleGamePlay, ACuredPatientFillsAHeartOnTheChart) {
   auto hall = game.Screen("floor1hall1");
   ASSERT_NE(hall, nullptr);

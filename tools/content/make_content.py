@@ -409,9 +409,9 @@ def person_cursor():
 def global_scripts():
     s = G + "scripts\\"
     hover_on = script(s + "hoveron.txt", ["elseif action = *mouseovernot", "change default"], inside="branch")
-    script(s + "trayoff.txt", ["begin", "if action = *mouseclick", "mtp cursor_<rootobjectname>",
+    script(s + "trayoff.txt", ["begin", "if action = *mouseclick", "change default", "mtp cursor_<rootobjectname>",
                                "elseif action = *mouseover", "change highlight", "endif", "end"])
-    script(s + "trayon.txt", ["begin", "if action = *mouseclick", "mtp cursor_<rootobjectname>",
+    script(s + "trayon.txt", ["begin", "if action = *mouseclick", "change default", "mtp cursor_<rootobjectname>",
                               "subscript <GlobalDirectory>\\scripts\\hoveron.txt", "endif", "end"])
     script(s + "shelfoff.txt", ["begin", "if action = *mouseclick", "change default", "mtp tool_<objectname>",
                                 "elseif action = *mouseover", "change highlight", "endif", "end"])
@@ -532,10 +532,9 @@ def floor1(objects, lift):
     c = f + "curechart\\"
     chart = Obj(c, "pointsystem", "curechart", sheet="curechart",
                 states=[State("default", "nothing", "none", "nothing")] +
-                       [State("better%d" % i, "pick", "hearts%d" % i, "nothing") for i in (1, 2, 3)],
+                       [State("better%d" % i, "nothing", "hearts%d" % i, "nothing") for i in (1, 2, 3)],
                 anims=[Anim("none", 100, False, ["hearts0"])] +
-                      [Anim("hearts%d" % i, 100, False, ["hearts%d" % i]) for i in (1, 2, 3)],
-                sounds=[("pick", None, "")])
+                      [Anim("hearts%d" % i, 100, False, ["hearts%d" % i]) for i in (1, 2, 3)])
     objects += [bunny, puppy, supply, book, chart]
     hall = screen(f, "hall", "floor1hall1", "hall1bg", [
         child_line(f, chart.header_path, xpos=290, ypos=40),
@@ -554,12 +553,14 @@ def floor2(objects, lift):
     bear = door(f + "beardoor\\", "bearroom", "beardoor")
     tips = button(f + "tipsboard\\", "button", "tipsboard", "tipsboard", "plain", "hl", ["mtp valuescreen"])
     r = f + "radio\\"
+    # Silent states: the hall turns its objects on whenever the child comes
+    # back, which would replay a state's sound.
     script(r + "scripts\\on.txt", ["begin", "if action = *mouseclick", "mtp stopmusic", "change off",
-                                   "endif", "end"])
+                                   "runsound pick", "endif", "end"])
     script(r + "scripts\\off.txt", ["begin", "if action = *mouseclick", "mtp playmusic", "change default",
-                                    "endif", "end"])
+                                    "runsound pick", "endif", "end"])
     radio = Obj(r, "invention", "radio", sheet="radio",
-                states=[State("default", "pick", "playing", "on"), State("off", "pick", "quiet", "off")],
+                states=[State("default", "nothing", "playing", "on"), State("off", "nothing", "quiet", "off")],
                 anims=[Anim("playing", 100, False, ["on"]), Anim("quiet", 100, False, ["off"])],
                 sounds=[("pick", None, "")],
                 scripts=[("on", "<CurrentDirectory>\\scripts\\on.txt"),
@@ -584,6 +585,7 @@ def elevator(objects):
         "begin",
         "if action = *mouseclick",
         "if action = floor*",
+        "change default",
         "mtp cs_<currentregion>hall1",
         "endif",
         "elseif action = floor1*",

@@ -27,7 +27,7 @@ encode() {
 
 # Soft and warm: no rumble, no hiss, a little room, a steady level.
 polish() {
-  sox "$1" -r 22050 -c 1 "$2" highpass 90 lowpass 5500 reverb 12 50 40 gain -n -4 pad 0.05 0.1
+  sox -R "$1" -r 22050 -c 1 "$2" highpass 90 lowpass 5500 reverb 12 50 40 gain -n -4 pad 0.05 0.1
 }
 
 # Voices: who speaks decides voice, pitch and speed.
@@ -53,8 +53,8 @@ done
 effect() {
   local out="$1"
   shift
-  sox -n -r 22050 -c 1 "$work/fx.wav" "$@"
-  sox "$work/fx.wav" "$work/fx2.wav" reverb 20 50 50 gain -n -6 pad 0 0.1
+  sox -R -n -r 22050 -c 1 "$work/fx.wav" "$@"
+  sox -R "$work/fx.wav" "$work/fx2.wav" reverb 20 50 50 gain -n -6 pad 0 0.1
   encode "$work/fx2.wav" "$(target "$out")"
 }
 effect '\Info\GlobalReferences\sounds\hover.wma' synth 0.07 sine 1320 fade q 0.005 0.07 0.05 gain -10
@@ -88,9 +88,9 @@ notes() {  # "E4:2 G4:2 ..." (lengths in eighths) to sox synth chains
 section() {  # name melody bass
   mapfile -t melody < <(notes "$2")
   mapfile -t bass < <(notes "$3")
-  sox -n -r 22050 -c 1 "$work/$1-m.wav" "${melody[@]}"
-  sox -n -r 22050 -c 1 "$work/$1-b.wav" "${bass[@]}"
-  sox -m -v 0.55 "$work/$1-m.wav" -v 0.45 "$work/$1-b.wav" "$work/$1.wav"
+  sox -R -n -r 22050 -c 1 "$work/$1-m.wav" "${melody[@]}"
+  sox -R -n -r 22050 -c 1 "$work/$1-b.wav" "${bass[@]}"
+  sox -R -m -v 0.55 "$work/$1-m.wav" -v 0.45 "$work/$1-b.wav" "$work/$1.wav"
 }
 section A "E4:2 G4:2 C5:2 G4:2 A4:2 G4:2 E4:4 D4:2 E4:2 G4:2 E4:2 D4:4 C4:4 \
 E4:2 G4:2 C5:2 D5:2 E5:2 D5:2 C5:4 A4:2 G4:2 E4:2 D4:2 C4:8" \
@@ -103,8 +103,8 @@ parts=()
 for _ in 1 2 3 4; do parts+=("$work/A.wav" "$work/B.wav" "$work/A.wav" "$work/B.wav"); done
 parts+=("$work/A.wav" "$work/C.wav")
 # (This sox cuts the result short when reverb and fade share a run.)
-sox "${parts[@]}" "$work/tune1.wav" reverb 30 50 60
-sox "$work/tune1.wav" "$work/tune2.wav" fade t 0.5 0 3
-sox "$work/tune2.wav" "$work/tune.wav" gain -n -9
+sox -R "${parts[@]}" "$work/tune1.wav" reverb 30 50 60
+sox -R "$work/tune1.wav" "$work/tune2.wav" fade t 0.5 0 3
+sox -R "$work/tune2.wav" "$work/tune.wav" gain -n -9
 encode "$work/tune.wav" "$(target '\Info\doodle.wma')" 32k
 echo "sounds written under $content"

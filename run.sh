@@ -1,9 +1,21 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the release and starts the game.
+# Installs what is missing, builds the release and starts the game. Without
+# a display, plays the sample game's session headless instead and says
+# where its screenshots are.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh
 build=build/release
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build" -j "$(nproc)" >/dev/null
-exec "$build/bin/pimbrook" "$@"
+if [[ -n ${DISPLAY:-} || -n ${WAYLAND_DISPLAY:-} ]]; then
+  exec "$build/bin/pimbrook" "$@"
+fi
+echo "No display here: playing the sample game's session headless instead."
+game=$(mktemp -d)
+trap 'rm -rf "$game"' EXIT
+cp -r "$build/bin/." "$game/"
+shots="$PWD/$build/screenshots"
+mkdir -p "$shots"
+(cd "$shots" && "$OLDPWD/$build/bin/pimbrook-dev" play "$game" "$OLDPWD/tests/sessions/sample_game.play" --trace=screen)
+echo "Screenshots of the intro, a hall, a patient room and the germ game are in $shots"

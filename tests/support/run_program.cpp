@@ -9,8 +9,8 @@
 
 namespace pimbrook::testing {
 
-ProgramResult RunProgram(const std::string& name, const std::vector<std::string>& arguments,
-                         const std::string& input) {
+ProgramResult RunProgram(const std::string& name, const std::vector<std::string>& arguments, const std::string& input,
+                         const std::string& workingDirectory) {
   ProgramResult result;
   int in[2], out[2], err[2];
   if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0) return result;
@@ -21,6 +21,7 @@ ProgramResult RunProgram(const std::string& name, const std::vector<std::string>
     dup2(out[1], 1);
     dup2(err[1], 2);
     for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) close(fd);
+    if (!workingDirectory.empty() && chdir(workingDirectory.c_str()) != 0) _exit(126);
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(path.c_str()));
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));

@@ -14,8 +14,9 @@ struct ProgramResult {
 };
 
 // Runs the executable name from the build's program folder with arguments,
-// standard input given as text, and waits for it.
+// standard input given as text, in workingDirectory (when given), and waits
+// for it.
 ProgramResult RunProgram(const std::string& name, const std::vector<std::string>& arguments,
-                         const std::string& input = {});
+                         const std::string& input = {}, const std::string& workingDirectory = {});
 
 }  // namespace pimbrook::testing

@@ -833,9 +833,12 @@ def germ_game(objects):
                                       "<CurrentDirectory>\\data.txt", "nothing", "visible_on"])
     objects += [menu, timer]
     game = screen(f, "subgame", "germgamescreen", "germbg",
-                  [child_line(f, b + "bubble1.txt"), child_line(f, b + "bubble2.txt")] + children + [
-                      child_line(f, menu.header_path, xpos=240, ypos=12),
-                      child_line(f, timer.header_path, xpos=715, ypos=10, state="timeup", runstate="running")],
+                  # The timer comes before the germs: the click that pops the last germ
+                  # ends the game while the walk goes on through the children, and must
+                  # not reach a timer that has just been turned off at "timeup".
+                  [child_line(f, b + "bubble1.txt"), child_line(f, b + "bubble2.txt"),
+                   child_line(f, timer.header_path, xpos=715, ypos=10, state="timeup", runstate="running")] +
+                  children + [child_line(f, menu.header_path, xpos=240, ypos=12)],
                   sound=("start", "<CurrentDirectory>\\sounds\\start.wav", "unused"))
     voice(f + "sounds\\start.wav", "doctor", "Pop all the germs before the sand runs out!")
     objects.append(game)

@@ -1,0 +1,113 @@
+// The committed session plays the sample game from the intro to the exit
+// dialog in the real headless player; every "# expect:" line of the session
+// must show in the trace, in order, and the saved game must bring the
+// player's progress back.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/qtimage/frame_png.h"
+#include "tests/support/run_program.h"
+#include "tests/support/temp_folder.h"
+
+namespace pimbrook {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::RunProgram;
+using testing::TempFolder;
+
+const fs::path kSession = fs::path(PIMBROOK_SOURCE_DIR) / "tests" / "sessions" / "sample_game.play";
+const fs::path kReference = fs::path(PIMBROOK_SOURCE_DIR) / "tests" / "content" / "reference";
+
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// Share of pixels whose channels differ by more than 8.
+double DifferingShare(const std::string& a, const std::string& b) {
+  std::vector<std::uint32_t> pa, pb;
+  int wa = 0, ha = 0, wb = 0, hb = 0;
+  if (!ReadPicturePixels(a, pa, wa, ha) || !ReadPicturePixels(b, pb, wb, hb) || wa != wb || ha != hb)
+    return 1.0;
+  std::size_t differing = 0;
+  for (std::size_t i = 0; i < pa.size(); ++i)
+    for (int shift : {0, 8, 16})
+      if (std::abs(int((pa[i] >> shift) & 0xFF) - int((pb[i] >> shift) & 0xFF)) > 8) {
+        ++differing;
+        break;
+      }
+  return double(differing) / double(pa.size());
+}
+
+class SampleGame : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::copy(fs::path(PIMBROOK_CONTENT_DIR), game.Path(), fs::copy_options::recursive);
+  }
+  testing::ProgramResult Play(const std::vector<std::string>& extra, const std::string& input = {}) {
+    std::vector<std::string> arguments = {"play", game.Path().string()};
+    arguments.insert(arguments.end(), extra.begin(), extra.end());
+    return RunProgram("pimbrook-dev", arguments, input, shots.Path().string());
+  }
+  TempFolder game;
+  TempFolder shots;
+};
+
+TEST_F(SampleGame, TheSessionPlaysFromTheIntroToTheExitDialog) {
+  const auto result = Play({kSession.string()});
+  ASSERT_EQ(result.status, 0) << result.err;
+  const std::vector<std::string> trace = SplitLines(result.out);
+  std::ifstream session(kSession);
+  std::size_t next = 0;
+  int number = 0;
+  for (std::string line; std::getline(session, line);) {
+    ++number;
+    static const std::string kExpect = "# expect: ";
+    if (line.rfind(kExpect, 0) != 0) continue;
+    const std::string expected = line.substr(kExpect.size());
+    // A trace line that begins with the expected text matches (effect
+    // centres and the random great-job and reminder numbers vary).
+    while (next < trace.size() && trace[next].rfind(expected, 0) != 0) ++next;
+    ASSERT_LT(next, trace.size()) << "session line " << number << ": \"" << expected
+                                  << "\" not in the trace after the "
+                                  << "lines before it";
+    ++next;
+  }
+  EXPECT_EQ(game.Read("GameRunning.txt"), "Off\r\n");
+
+  // The next start brings the progress back.
+  const auto again = Play({"--trace=object"},
+                          "dump tools\nsend cs_floor1hall1\ndump current/curechart\n"
+                          "dump current/medicalbook\nsend cs_bunnyroom\ndump current/bunny\n"
+                          "send cs_floor1hall1\nsend cs_elevator\nsend cs_floor2hall1\n"
+                          "send cs_bearroom\ndump current/bear\nquit\n");
+  ASSERT_EQ(again.status, 0) << again.err;
+  const auto dumps = SplitLines(again.out);
+  ASSERT_EQ(dumps.size(), 5u) << again.out;
+  EXPECT_NE(dumps[0].find("children="), std::string::npos);
+  EXPECT_NE(dumps[1].find("state=better1"), std::string::npos) << dumps[1];
+  EXPECT_NE(dumps[2].find("state=taken"), std::string::npos) << dumps[2];
+  EXPECT_NE(dumps[3].find("state=better2"), std::string::npos) << dumps[3];
+  EXPECT_NE(dumps[4].find("state=better2"), std::string::npos) << dumps[4];
+
+  for (const char* shot : {"intro.png", "hall.png", "room.png", "germgame.png"}) {
+    const std::string taken = (shots.Path() / shot).string();
+    ASSERT_TRUE(fs::exists(taken)) << shot;
+    if (std::getenv("PIMBROOK_UPDATE_REFERENCES"))
+      fs::copy_file(taken, kReference / shot, fs::copy_options::overwrite_existing);
+    EXPECT_LE(DifferingShare(taken, (kReference / shot).string()), 0.002)
+        << shot << " differs from its reference";
+  }
+}
+
+}  // namespace
+}  // namespace pimbrook

@@ -17,6 +17,13 @@ namespace {
 using namespace pimbrook;
 using namespace pimbrook::testing;
 
+// One pointer move; a function of its own so profilers can single it out.
+[[gnu::noinline]] void MoveOnce(GameObject& screen, int step) {
+  const auto x = static_cast<std::int16_t>((step * 37) % 800);
+  const auto y = static_cast<std::int16_t>((step * 53) % 600);
+  screen.UpdateGameObject(x, y, "handmouseover");
+}
+
 class BusyScreen {
  public:
   BusyScreen() {
@@ -24,9 +31,10 @@ class BusyScreen {
     item.type = "button";
     item.name = "item";
     item.states = {{"default", "react", "still"}, {"lit", "react", "still"}};
-    item.scripts = {{"react",
-                     {"begin", "if action = headhandmouseover", "change lit", "elseif action = handmouseovernot",
-                      "change default", "elseif action = *handmouseclick", "mtp clicked", "endif", "end"}}};
+    item.scripts = {
+        {"react",
+         {"begin", "if action = headhandmouseover", "change lit", "elseif action = handmouseovernot",
+          "change default", "elseif action = *handmouseclick", "mtp clicked", "endif", "end"}}};
     FrameSpec frame{"f", -1, -1, 40, 30};
     frame.regions = {{"head", {0, 0, 39, 9}}, {"body", {0, 10, 39, 29}}};
     item.frames = {frame};
@@ -68,12 +76,7 @@ void BM_PointerMoveOver200Objects(benchmark::State& state) {
   }
   screen->TurnOn();
   int step = 0;
-  for (auto _ : state) {
-    const auto x = static_cast<std::int16_t>((step * 37) % 800);
-    const auto y = static_cast<std::int16_t>((step * 53) % 600);
-    screen->UpdateGameObject(x, y, "handmouseover");
-    ++step;
-  }
+  for (auto _ : state) MoveOnce(*screen, step++);
   state.counters["objects"] = static_cast<double>(screen->Children().Count());
   screen->TurnOff();
 }
@@ -87,10 +90,12 @@ void BM_ThousandMessagesThroughAScreen(benchmark::State& state) {
     child->ObjectName = "item" + std::to_string(i);
     screen->AddChildObject(child);
   }
-  const std::vector<std::string> messages = {"toobj_item150_changestate_lit", "totype_button_changestate_default",
-                                             "showobj_item3", "hideobj_item4", "runstate_nothing"};
+  const std::vector<std::string> messages = {"toobj_item150_changestate_lit",
+                                             "totype_button_changestate_default", "showobj_item3",
+                                             "hideobj_item4", "runstate_nothing"};
   for (auto _ : state) {
-    for (int i = 0; i < 1000; ++i) screen->HandleMessage(messages[i % messages.size()], nullptr, false, false);
+    for (int i = 0; i < 1000; ++i)
+      screen->HandleMessage(messages[i % messages.size()], nullptr, false, false);
   }
 }
 BENCHMARK(BM_ThousandMessagesThroughAScreen)->Unit(benchmark::kMillisecond);

@@ -21,6 +21,7 @@
 #include "objects/region.h"
 #include "render/drawable.h"
 #include "scripting/script_target.h"
+#include "scripting/variable.h"
 #include "sound/sound_owner.h"
 #include "util/keyed_list.h"
 
@@ -109,7 +110,7 @@ class GameObject : public MessageTarget,
   std::shared_ptr<SoundState> QuerySoundState(std::string_view name) const;
   std::shared_ptr<AnimationState> QueryAnimationState(std::string_view name) const;
   std::shared_ptr<AnimationFrame> QueryFrameState(std::string_view name) const;
-  const KeyedList<ObjState>& ObjStates() const { return m_cObjStates; }
+  const KeyedList<std::shared_ptr<const ObjState>>& ObjStates() const { return m_cObjStates; }
   const std::vector<std::string>& ReturnStates() const { return m_cReturnStates; }
 
   // ---- animation
@@ -198,8 +199,9 @@ class GameObject : public MessageTarget,
   std::weak_ptr<MessageTarget> m_parent;
   std::string m_strObjectDirectory;
   std::int16_t m_nDepth = 0;
-  std::optional<ObjState> m_ptrCurrObjState;
-  KeyedList<ObjState> m_cObjStates;
+  // Shared with the state list: a state change copies no strings.
+  std::shared_ptr<const ObjState> m_ptrCurrObjState;
+  KeyedList<std::shared_ptr<const ObjState>> m_cObjStates;
   KeyedList<std::shared_ptr<AnimationState>> m_cAnimationStates;
   KeyedList<std::shared_ptr<SoundState>> m_cSoundStates;
   KeyedList<std::shared_ptr<ScriptState>> m_cScriptStates;
@@ -216,6 +218,8 @@ class GameObject : public MessageTarget,
   std::int16_t m_nTextureHeight = 0;
   std::shared_ptr<DShowObj> m_player;
   bool m_bIsReleased = false;
+  int m_nScriptDepth = 0;
+  VariableList m_runVariables;
 
  protected:
   bool m_bEffectsRunning = false;

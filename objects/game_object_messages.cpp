@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "objects/game_object.h"
 #include "diagnostics/trace.h"
+#include "objects/game_object.h"
 #include "platform/random.h"
 #include "platform/services.h"
 #include "scripting/string_functions.h"
@@ -171,6 +171,7 @@ std::string GameObject::IncrementedState() const {
 }
 
 std::string GameObject::ReplaceStatementTokens(std::string argument) const {
+  if (argument.find('<') == std::string::npos) return argument;  // no token to replace
   if (ContainsNoCase(argument, "<rootobjectname>")) {
     argument = SF_replace(argument, "<rootobjectname>", RootObjectName());
   } else {
@@ -188,11 +189,20 @@ std::string GameObject::ReplaceStatementTokens(std::string argument) const {
 }
 
 void GameObject::Interpret(std::string_view statement, bool verifyMode, bool isValid) {
-  const std::vector<std::string> words = SplitNonEmpty(statement, " ");
-  if (words.size() < 2) return;  // every verb needs its argument
+  // The verb and its argument: the first two words; further words are ignored.
+  std::string_view words[2];
+  std::size_t count = 0;
+  std::size_t at = 0;
+  while (count < 2 && at < statement.size()) {
+    while (at < statement.size() && statement[at] == ' ') ++at;
+    const std::size_t start = at;
+    while (at < statement.size() && statement[at] != ' ') ++at;
+    if (at > start) words[count++] = statement.substr(start, at - start);
+  }
+  if (count < 2) return;  // every verb needs its argument
   auto self = Self();
-  const std::string& verb = words[0];
-  const std::string argument = ReplaceStatementTokens(words[1]);
+  const std::string_view verb = words[0];
+  const std::string argument = ReplaceStatementTokens(std::string(words[1]));
   if (EqualsNoCase(verb, "mtp")) {
     NotifyParent(argument, verifyMode, isValid);
   } else if (EqualsNoCase(verb, "change")) {

@@ -1,5 +1,7 @@
 // The scripts of a game object: its script list and running them.
 
+#include <optional>
+
 #include "objects/game_object.h"
 #include "objects/object_file_reader.h"
 #include "scripting/script_loader.h"
@@ -18,10 +20,30 @@ void GameObject::RunScript(const std::string& scriptName, const std::string& act
   if (EqualsNoCase(scriptName, "nothing") || scriptName.empty()) return;
   auto self = Self();
   GameObject& target = self ? *self : *this;
-  const VariableList variables = ActionVariables(action);
-  // A script's actions may change this object's script list: walk a copy.
-  for (const auto& entry : m_cScriptStates.Snapshot())
-    if (entry && EqualsNoCase(entry->Name(), scriptName)) entry->Execute(variables, target);
+  // The outermost run reuses this object's variable list; a run started
+  // from inside a run gets its own, so the outer one keeps its value.
+  std::optional<VariableList> nested;
+  VariableList* variables = nullptr;
+  const bool outermost = m_nScriptDepth == 0;
+  ++m_nScriptDepth;
+  // A script's actions may release this object and empty its script list:
+  // walk by position, holding each script while it runs.
+  for (std::size_t i = 0; i < m_cScriptStates.Count(); ++i) {
+    const std::shared_ptr<ScriptState> script = m_cScriptStates.At(i);
+    if (!script || !EqualsNoCase(script->Name(), scriptName)) continue;
+    if (!variables) {
+      if (outermost) {
+        if (m_runVariables.Empty()) m_runVariables = ActionVariables(action);
+        m_runVariables.At(0).m_pValue.assign(action);
+        variables = &m_runVariables;
+      } else {
+        nested = ActionVariables(action);
+        variables = &*nested;
+      }
+    }
+    script->Execute(*variables, target);
+  }
+  --m_nScriptDepth;
 }
 
 void ObjectFileReader::ReadScriptList(const std::string& file) {

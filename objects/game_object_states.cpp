@@ -1,7 +1,7 @@
 // Object states: changing state, running a state once and coming back.
 
-#include "objects/game_object.h"
 #include "diagnostics/trace.h"
+#include "objects/game_object.h"
 #include "shell/common/program_state.h"
 #include "util/text.h"
 
@@ -11,7 +11,10 @@ std::string GameObject::CurrentState() const {
   return m_ptrCurrObjState ? m_ptrCurrObjState->Name : std::string();
 }
 
-const ObjState* GameObject::QueryObjState(std::string_view name) const { return m_cObjStates.Find(name); }
+const ObjState* GameObject::QueryObjState(std::string_view name) const {
+  const auto* found = m_cObjStates.Find(name);
+  return found ? found->get() : nullptr;
+}
 
 std::shared_ptr<SoundState> GameObject::QuerySoundState(std::string_view name) const {
   const auto* found = m_cSoundStates.Find(name);
@@ -29,12 +32,13 @@ std::shared_ptr<AnimationFrame> GameObject::QueryFrameState(std::string_view nam
 }
 
 std::string GameObject::ProcessState(const std::string& state) {
-  const ObjState* match = m_cObjStates.Find(state);
-  if (!match) return "nothing";
+  const auto* match = m_cObjStates.Find(state);
+  if (!match || !*match) return "nothing";
   auto keepAlive = Self();
   if (m_ptrCurrObjState) m_strPreviousSoundState = m_ptrCurrObjState->SoundState;
   m_ptrCurrObjState = *match;
-  const ObjState current = *match;
+  const std::shared_ptr<const ObjState> held = *match;  // the list may be cleared by what follows
+  const ObjState& current = *held;
   TraceState(ObjectName, current.Name);
   if (ObjectOn) {
     RunSound(current.SoundState);

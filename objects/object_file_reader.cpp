@@ -49,7 +49,7 @@ void ObjectFileReader::ReadStateFile(const std::string& file) {
     state.ScriptState = reader.Line("the state's script");
     reader.Line("the state's fifth line");
     reader.Line("the state's sixth line");
-    if (!object_.m_cObjStates.Add(state.Name, state))
+    if (!object_.m_cObjStates.Add(state.Name, std::make_shared<const ObjState>(state)))
       ReportContentError(file, nameLine, DuplicateKeyMessage(state.Name));
     if (reader.AtEnd()) break;
     name = reader.Line("a state name");

@@ -62,6 +62,10 @@ class Command {
 
   std::string m_strKind;
   std::string m_strText;
+  // A branch's condition, split once when parsed.
+  bool m_bConditionComplete = false;
+  std::string m_strConditionVariable;
+  std::string m_strConditionPattern;
   std::vector<std::unique_ptr<Command>> m_colChildren;
 };
 

@@ -24,7 +24,9 @@ std::string Command::Execute(const VariableList& variables, ScriptTarget& obj) c
     return "true";
   }
   if (m_strKind == kBoolIf || m_strKind == kBoolElseIf) {
-    if (!ConditionHolds(m_strText, variables)) return "false";
+    if (!m_bConditionComplete) return "false";
+    const Variable* variable = variables.Find(m_strConditionVariable);
+    if (!variable || !PatternMatches(variable->m_pValue, m_strConditionPattern)) return "false";
     RunChildren(variables, obj);
     return "true";
   }

@@ -100,6 +100,12 @@ void Command::ParseBranch(ParseRun& run, std::int32_t& pos) {
       run.Report(pos, "condition needs a variable, an operator and a pattern; it never holds");
     else if (!EqualsNoCase(words[0], "action"))
       run.Report(pos, "condition tests \"" + words[0] + "\", which is never set; it never holds");
+    // Kept split: the condition is tested on every pointer move.
+    m_bConditionComplete = words.size() >= 3;
+    if (m_bConditionComplete) {
+      m_strConditionVariable = words[0];
+      m_strConditionPattern = words[2];
+    }
   }
 
   for (;;) {

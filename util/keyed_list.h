@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -26,29 +25,30 @@ class KeyedList {
 
   // Appends; refuses (returns false, list unchanged) a key already present.
   bool Add(std::string key, T value) {
-    std::string folded = FoldCopy(key);
-    if (index_.count(folded)) return false;
-    index_.emplace(std::move(folded), entries_.size());
+    if (IndexOf(key) != npos) return false;
+    folded_.push_back(FoldCopy(key));
     entries_.push_back(Entry{std::move(key), std::move(value)});
     return true;
   }
 
-  bool Contains(std::string_view key) const { return index_.count(FoldCopy(key)) != 0; }
+  bool Contains(std::string_view key) const { return IndexOf(key) != npos; }
 
   // Pointer to the value under key, or nullptr.
   T* Find(std::string_view key) {
-    auto it = index_.find(FoldCopy(key));
-    return it == index_.end() ? nullptr : &entries_[it->second].value;
+    const std::size_t position = IndexOf(key);
+    return position == npos ? nullptr : &entries_[position].value;
   }
   const T* Find(std::string_view key) const {
-    auto it = index_.find(FoldCopy(key));
-    return it == index_.end() ? nullptr : &entries_[it->second].value;
+    const std::size_t position = IndexOf(key);
+    return position == npos ? nullptr : &entries_[position].value;
   }
 
-  // Position (0-based) of key, or npos.
+  // Position (0-based) of key, or npos. The lists are short and looked up
+  // on every tick and pointer move: a walk that allocates nothing.
   std::size_t IndexOf(std::string_view key) const {
-    auto it = index_.find(FoldCopy(key));
-    return it == index_.end() ? npos : it->second;
+    for (std::size_t i = 0; i < folded_.size(); ++i)
+      if (SameFolded(folded_[i], key)) return i;
+    return npos;
   }
 
   T& At(std::size_t position) { return entries_.at(position).value; }
@@ -64,12 +64,12 @@ class KeyedList {
 
   void RemoveAt(std::size_t position) {
     entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(position));
-    Reindex();
+    folded_.erase(folded_.begin() + static_cast<std::ptrdiff_t>(position));
   }
 
   void Clear() {
     entries_.clear();
-    index_.clear();
+    folded_.clear();
   }
 
   // Copies of the values in order: walk this when the walk may change the list.
@@ -88,13 +88,15 @@ class KeyedList {
   static constexpr std::size_t npos = static_cast<std::size_t>(-1);
 
  private:
-  void Reindex() {
-    index_.clear();
-    for (std::size_t i = 0; i < entries_.size(); ++i) index_.emplace(FoldCopy(entries_[i].key), i);
+  static bool SameFolded(const std::string& folded, std::string_view key) {
+    if (folded.size() != key.size()) return false;
+    for (std::size_t i = 0; i < key.size(); ++i)
+      if (folded[i] != FoldCase(key[i])) return false;
+    return true;
   }
 
   std::vector<Entry> entries_;
-  std::unordered_map<std::string, std::size_t> index_;
+  std::vector<std::string> folded_;  // the keys in lower case, same order
 };
 
 // The message given when a list refuses a second entry under one key.

@@ -2,14 +2,6 @@
 
 namespace pimbrook {
 
-char FoldCase(char c) {
-  const auto u = static_cast<unsigned char>(c);
-  if (u >= 'A' && u <= 'Z') return static_cast<char>(u + 32);
-  // Latin-1 capitals: 0xC0..0xDE except the multiplication sign 0xD7.
-  if (u >= 0xC0 && u <= 0xDE && u != 0xD7) return static_cast<char>(u + 32);
-  return c;
-}
-
 std::string FoldCopy(std::string_view text) {
   std::string out(text);
   for (char& c : out) c = FoldCase(c);

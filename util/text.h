@@ -8,8 +8,25 @@
 
 namespace pimbrook {
 
+namespace detail {
+// Lower-case form of every 8-bit character: comparisons run on every
+// pointer move, so the fold is a table look-up.
+struct FoldTable {
+  char lower[256];
+  constexpr FoldTable() : lower() {
+    for (int c = 0; c < 256; ++c) {
+      const bool ascii = c >= 'A' && c <= 'Z';
+      // Latin-1 capitals: 0xC0..0xDE except the multiplication sign 0xD7.
+      const bool latin1 = c >= 0xC0 && c <= 0xDE && c != 0xD7;
+      lower[c] = static_cast<char>(ascii || latin1 ? c + 32 : c);
+    }
+  }
+};
+inline constexpr FoldTable kFoldTable{};
+}  // namespace detail
+
 // Lower-case form of one 8-bit character (ASCII and Latin-1 letters).
-char FoldCase(char c);
+inline char FoldCase(char c) { return detail::kFoldTable.lower[static_cast<unsigned char>(c)]; }
 
 // Lower-case copy of a whole text: the key used for case-insensitive lookups.
 std::string FoldCopy(std::string_view text);

@@ -29,7 +29,7 @@ void ExpectBindingsResolve(const GameObject& object, std::set<const GameObject*>
   SCOPED_TRACE(object.ObjectName);
   EXPECT_FALSE(object.CurrentState().empty()) << "an object starts in one of its states";
   for (std::size_t i = 0; i < object.ObjStates().Count(); ++i) {
-    const ObjState& state = object.ObjStates().At(i);
+    const ObjState& state = *object.ObjStates().At(i);
     SCOPED_TRACE(state.Name);
     if (!IsWord(state.SoundState, {"nothing", "unchanged"})) {
       auto sound = object.QuerySoundState(state.SoundState);

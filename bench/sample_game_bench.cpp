@@ -1,0 +1,142 @@
+// The sample game in the program folder: one frame of its busiest screens
+// with effects running (and that frame as a multiple of a plain copy of the
+// back buffer), loading every screen, and a cold start of the headless
+// player with its peak memory.
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "logic/game_logic_layer.h"
+#include "objects/game_object.h"
+#include "objects/object_factory.h"
+#include "platform/headless/headless_platform.h"
+#include "platform/qtimage/qt_texture_loader.h"
+#include "platform/software_device.h"
+#include "shell/common/content_reader.h"
+#include "shell/common/file_helpers.h"
+#include "shell/common/program_state.h"
+#include "shell/run/game_run.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+using namespace pimbrook;
+namespace fs = std::filesystem;
+
+const fs::path kProgramFolder = PIMBROOK_PROGRAM_DIR;
+
+// A running sample game on a copy of the program folder (the game writes
+// its files there).
+class SampleRun {
+ public:
+  SampleRun() {
+    fs::copy(kProgramFolder / "Info", folder.Path() / "Info", fs::copy_options::recursive);
+    fs::copy(kProgramFolder / "screens", folder.Path() / "screens", fs::copy_options::recursive);
+    Platform().device = &device;
+    Platform().textures = &textures;
+    started = StartGame(folder.Path().string());
+  }
+  ~SampleRun() {
+    SetProgramEndHandler(nullptr);
+    if (GameRunning()) ShutdownGame();
+  }
+  testing::TempFolder folder;
+  HeadlessPlatform platform;
+  SoftwareDevice device;
+  QtImageTextureLoader textures;
+  bool started = false;
+};
+
+// Nanoseconds of one plain copy of the back buffer, the yardstick.
+double CopyNanoseconds() {
+  std::vector<std::uint32_t> from(800 * 600, 0xFF102030), to(800 * 600);
+  const int rounds = 200;
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < rounds; ++i) {
+    std::copy(from.begin(), from.end(), to.begin());
+    benchmark::DoNotOptimize(to.data());
+    benchmark::ClobberMemory();
+  }
+  return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() / rounds;
+}
+
+void BM_SampleScreenFrameWithEffects(benchmark::State& state, const char* screen) {
+  SampleRun run;
+  if (!run.started) {
+    state.SkipWithError("the sample game did not start (is the program folder built?)");
+    return;
+  }
+  auto layer = g_objLogicLayer;
+  layer->HandleMessage(std::string("cs_") + screen, nullptr, false, false);
+  layer->HandleMessage("cursor_thermometer", nullptr, false, false);
+  layer->HandleMessage("toscreen_currentscreen_specialeffect_flowerfireworks5", nullptr, false, false);
+  layer->HandleMessage("toscreen_currentscreen_specialeffect_sparkles", nullptr, false, false);
+  for (auto _ : state) layer->draw();
+  const double copy = CopyNanoseconds();
+  state.counters["copy_us"] = copy / 1000.0;
+  state.counters["times_copy"] = benchmark::Counter(
+      copy * 1e-9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK_CAPTURE(BM_SampleScreenFrameWithEffects, floor1hall1, "floor1hall1")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SampleScreenFrameWithEffects, bunnyroom, "bunnyroom")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SampleScreenFrameWithEffects, germgamescreen, "germgamescreen")
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_LoadEverySampleScreen(benchmark::State& state) {
+  SampleRun run;
+  if (!run.started) {
+    state.SkipWithError("the sample game did not start");
+    return;
+  }
+  std::vector<std::string> headers;
+  ContentReader list("\\Info\\screens.txt");
+  while (!list.AtEnd()) headers.push_back(list.Line("a screen"));
+  for (auto _ : state) {
+    for (const std::string& header : headers) {
+      auto screen = CreateGameObject(AppFilePath(header), 0, g_objLogicLayer);
+      if (screen) screen->Release(false);
+    }
+  }
+  state.counters["screens"] = static_cast<double>(headers.size());
+}
+BENCHMARK(BM_LoadEverySampleScreen)->Unit(benchmark::kMillisecond);
+
+// pimbrook-dev play on a fresh copy of the game, quitting at once.
+void BM_ColdStartOfTheHeadlessPlayer(benchmark::State& state) {
+  double peakKilobytes = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    testing::TempFolder folder;
+    fs::copy(kProgramFolder / "Info", folder.Path() / "Info", fs::copy_options::recursive);
+    fs::copy(kProgramFolder / "screens", folder.Path() / "screens", fs::copy_options::recursive);
+    const std::string player = (kProgramFolder / "pimbrook-dev").string();
+    const std::string path = folder.Path().string();
+    state.ResumeTiming();
+    const pid_t pid = fork();
+    if (pid == 0) {
+      const int devnull = ::open("/dev/null", 0);
+      dup2(devnull, 0);
+      dup2(devnull, 1);
+      execl(player.c_str(), player.c_str(), "play", path.c_str(), nullptr);
+      _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    peakKilobytes = std::max(peakKilobytes, static_cast<double>(usage.ru_maxrss));
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("the player failed");
+  }
+  state.counters["peak_MB"] = peakKilobytes / 1024.0;
+}
+BENCHMARK(BM_ColdStartOfTheHeadlessPlayer)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace

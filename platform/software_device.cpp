@@ -88,7 +88,9 @@ void SoftwareDevice::SetTexture(std::shared_ptr<const Texture> texture) {
 }
 
 void SoftwareDevice::Present() {
-  frame_ = back_;
+  // The next frame starts with a clear: hand the drawn buffer over instead
+  // of copying it.
+  frame_.swap(back_);
   if (presentHandler_) presentHandler_(frame_);
 }
 

@@ -1,6 +1,8 @@
 #include "shell/game_session.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 
 #include "logic/game_run_hooks.h"
@@ -46,6 +48,9 @@ GameSession::~GameSession() {
 }
 
 bool GameSession::Start(const std::string& programFolder) {
+  // Without a window manager a full-screen request is not honoured: cover
+  // the screen ourselves as well.
+  if (QScreen* screen = QGuiApplication::primaryScreen()) window_.setGeometry(screen->geometry());
   window_.showFullScreen();
   if (StartGame(programFolder)) return true;
   window_.hide();

@@ -10,6 +10,7 @@
 #include "shell/game_session.h"
 #include "shell/wubbet_prompt.h"
 #include "util/paths.h"
+#include "wizard/photo_wizard.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -35,6 +36,8 @@ int main(int argc, char** argv) {
 
   pimbrook::WubbetPrompt launcher;
   launcher.SetGameStart(startGame);
+  pimbrook::PhotoWizard wizard([&launcher] { launcher.ShowLauncher(); });
+  launcher.SetPersonalizeWizard([&wizard] { wizard.Start(); });
   if (!launcher.Load()) return 0;
   return QApplication::exec();
 }

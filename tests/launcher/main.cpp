@@ -1,4 +1,4 @@
-// The launcher tests need one QApplication for the whole program; the
+// The window tests need one QApplication for the whole program; the
 // windows draw offscreen unless a display is asked for.
 
 #include <gtest/gtest.h>

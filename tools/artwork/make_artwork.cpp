@@ -1,9 +1,11 @@
-// Draws the launcher's button pictures: each picture button as a normal image
-// (white lettering) and a hover image (cyan lettering), and the three title
-// buttons. Run it through the `artwork` build target; its output is kept in
-// content/Launcher so nobody needs to run it to play.
+// Draws the button pictures of the launcher, its dialogs and the photo
+// wizard: each picture button as a normal image (white lettering) and a hover
+// image (cyan lettering), and the three title buttons; and the hero's suit
+// that the photo wizard puts the child's face on. Run it through the
+// `artwork` build target; its output is kept in content/ so nobody needs to
+// run it to play.
 //
-//   pimbrook-artwork OUTPUT_FOLDER
+//   pimbrook-artwork CONTENT_FOLDER
 
 #include <QDir>
 #include <QFont>
@@ -31,6 +33,7 @@ struct ButtonArt {
   QColor top;     // the face's colour at the top
   QColor bottom;  // and at the bottom
   IconPainter icon;
+  QSize size = QSize(265, 97);
 };
 
 QFont LabelFont(int pixels) {
@@ -116,25 +119,97 @@ void CheckIcon(QPainter& p, QColor ink) {
   p.drawPath(tick);
 }
 
+// An arrow pointing right, turned for the other directions.
+void ArrowIcon(QPainter& p, QColor ink, double degrees) {
+  p.save();
+  p.rotate(degrees);
+  QPainterPath arrow;
+  arrow.moveTo(-13, -5);
+  arrow.lineTo(1, -5);
+  arrow.lineTo(1, -13);
+  arrow.lineTo(15, 0);
+  arrow.lineTo(1, 13);
+  arrow.lineTo(1, 5);
+  arrow.lineTo(-13, 5);
+  arrow.closeSubpath();
+  p.setPen(QPen(ink, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setBrush(ink);
+  p.drawPath(arrow);
+  p.restore();
+}
+
+void PictureIcon(QPainter& p, QColor ink) {
+  // A framed landscape: the photo to choose.
+  p.setPen(QPen(ink, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setBrush(Qt::NoBrush);
+  p.drawRoundedRect(QRectF(-14, -11, 28, 22), 3, 3);
+  QPainterPath hills;
+  hills.moveTo(-11, 8);
+  hills.lineTo(-4, -1);
+  hills.lineTo(1, 4);
+  hills.lineTo(5, 0);
+  hills.lineTo(11, 8);
+  hills.closeSubpath();
+  p.setPen(Qt::NoPen);
+  p.setBrush(ink);
+  p.drawPath(hills);
+  p.drawEllipse(QPointF(6, -5), 2.6, 2.6);
+}
+
+void UndoIcon(QPainter& p, QColor ink) {
+  p.setPen(QPen(ink, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setBrush(Qt::NoBrush);
+  QPainterPath curve;
+  curve.moveTo(-9, -4);
+  curve.cubicTo(4, -12, 16, -2, 10, 8);
+  p.drawPath(curve);
+  QPainterPath head;
+  head.moveTo(-14, -5);
+  head.lineTo(-5, -11);
+  head.lineTo(-4, 1);
+  head.closeSubpath();
+  p.setPen(Qt::NoPen);
+  p.setBrush(ink);
+  p.drawPath(head);
+}
+
+void ClearIcon(QPainter& p, QColor ink) {
+  // Dotted outline points struck through.
+  p.setPen(Qt::NoPen);
+  p.setBrush(ink);
+  for (const QPointF& dot :
+       {QPointF(-10, -6), QPointF(0, -11), QPointF(10, -6), QPointF(8, 8), QPointF(-8, 8)})
+    p.drawEllipse(dot, 2.4, 2.4);
+  p.setPen(QPen(ink, 3.5, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(-13, 12), QPointF(13, -12));
+}
+
+void PreviousIcon(QPainter& p, QColor ink) { ArrowIcon(p, ink, 180); }
+void NextIcon(QPainter& p, QColor ink) { ArrowIcon(p, ink, 0); }
+
 // The label in the space right of the icon: one line when it fits at a good
 // size, else two lines split at the space nearest the middle.
 void DrawLabel(QPainter& p, const QString& label, QRectF area, QColor ink) {
   QStringList lines{label};
-  int pixels = 28;
+  // The launcher's 72-pixel label area takes 28-pixel lettering; smaller
+  // buttons take proportionally smaller.
+  const double scale = qMin(1.0, area.height() / 72.0);
+  int pixels = qRound(28 * scale);
+  const int smallest = qRound(22 * scale);
   auto widest = [&](const QStringList& candidate, int size) {
     const QFontMetrics metrics(LabelFont(size));
     int width = 0;
     for (const QString& line : candidate) width = qMax(width, metrics.horizontalAdvance(line));
     return width;
   };
-  while (pixels > 22 && widest(lines, pixels) > area.width()) --pixels;
+  while (pixels > smallest && widest(lines, pixels) > area.width()) --pixels;
   if (widest(lines, pixels) > area.width() && label.contains(' ')) {
     int best = -1;
     for (int i = 0; i < label.size(); ++i)
       if (label[i] == ' ' && (best < 0 || qAbs(i - label.size() / 2) < qAbs(best - label.size() / 2)))
         best = i;
     lines = QStringList{label.left(best), label.mid(best + 1)};
-    pixels = 26;
+    pixels = qRound(26 * scale);
     while (pixels > 12 && widest(lines, pixels) > area.width()) --pixels;
   }
   const QFont font = LabelFont(pixels);
@@ -155,42 +230,59 @@ void DrawLabel(QPainter& p, const QString& label, QRectF area, QColor ink) {
 }
 
 QImage DrawButton(const ButtonArt& art, bool hover) {
-  QImage image(265, 97, QImage::Format_RGB32);
+  const double w = art.size.width();
+  const double h = art.size.height();
+  QImage image(art.size, QImage::Format_RGB32);
   image.fill(Qt::black);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
   const QColor ink = hover ? kCyan : kWhite;
 
-  // The face stays inside rows 10 to 86: the launcher's buttons overlap by a
-  // few rows at their edges.
-  const QRectF face(6.5, 10.5, 252, 76);
+  // The launcher's 265 x 97 face stays inside rows 10 to 86: its buttons
+  // overlap by a few rows at their edges. Smaller buttons keep the same
+  // proportions.
+  const double scale = h / 97.0;
+  const double side = qMax(2.5, 6.0 * scale) + 0.5;
+  const double above = qMax(2.5, 10.0 * scale) + 0.5;
+  const QRectF face(side, above, w - 2 * side, h - 2 * above);
+  const double radius = qMin(22.0, face.height() / 2 - 4);
   QLinearGradient fill(face.topLeft(), face.bottomLeft());
   fill.setColorAt(0, art.top);
   fill.setColorAt(1, art.bottom);
   p.setPen(QPen(hover ? kCyan : QColor(235, 235, 245), 2));
   p.setBrush(fill);
-  p.drawRoundedRect(face, 22, 22);
+  p.drawRoundedRect(face, radius, radius);
 
   // A soft shine over the upper half.
-  QLinearGradient shine(0, face.top(), 0, face.top() + 34);
+  QLinearGradient shine(0, face.top(), 0, face.top() + face.height() * 34 / 76);
   shine.setColorAt(0, QColor(255, 255, 255, 90));
   shine.setColorAt(1, QColor(255, 255, 255, 0));
   p.setPen(Qt::NoPen);
   p.setBrush(shine);
-  p.drawRoundedRect(face.adjusted(4, 3, -4, -face.height() / 2), 18, 18);
+  p.drawRoundedRect(face.adjusted(4, 3, -4, -face.height() / 2), radius * 18 / 22, radius * 18 / 22);
 
-  // The icon in a darker disc at the left.
-  const QPointF centre(48, 48.5);
+  // The icon in a darker disc at the left, or alone in the middle of a
+  // button without a label.
+  const bool iconOnly = art.label.isEmpty();
+  const double disc = face.height() / 2 - 13 * scale;
+  const QPointF centre = iconOnly ? face.center() : QPointF(face.left() + 6 + disc * 1.42, h / 2);
+  // Icons are drawn for a disc of radius 25; alone they fill the face's height.
+  const double iconScale = iconOnly ? (face.height() / 2 - 3) / 15.0 : disc / 25.0;
   p.setBrush(QColor(0, 0, 0, 70));
   p.setPen(QPen(QColor(ink.red(), ink.green(), ink.blue(), 150), 1.5));
-  p.drawEllipse(centre, 25, 25);
+  if (!iconOnly) p.drawEllipse(centre, disc, disc);
   p.save();
   p.translate(centre);
+  p.scale(iconScale, iconScale);
   art.icon(p, ink);
   p.restore();
 
-  DrawLabel(p, art.label, QRectF(80, 12, 170, 72), ink);
+  if (!iconOnly) {
+    const double labelLeft = centre.x() + disc + 7;
+    DrawLabel(p, art.label,
+              QRectF(labelLeft, face.top() + 1.5, face.right() - 8.5 - labelLeft, face.height() - 4), ink);
+  }
   return image;
 }
 
@@ -241,20 +333,61 @@ bool Save(const QImage& image, const QDir& folder, const QString& name) {
   return false;
 }
 
+// The hero's white coat without a head, 64 x 96, on the key colour
+// RGB(200, 200, 200) that the game leaves out. Its outline is drawn without
+// smoothing so no edge pixel comes out nearly, but not exactly, the key.
+QImage DrawSuit() {
+  QImage image(64, 96, QImage::Format_RGB32);
+  image.fill(QColor(200, 200, 200));
+  QPainter p(&image);
+  const QColor outline(90, 90, 110);
+  QPolygon coat;
+  coat << QPoint(22, 0) << QPoint(41, 0) << QPoint(56, 8) << QPoint(62, 18) << QPoint(63, 95) << QPoint(0, 95)
+       << QPoint(1, 18) << QPoint(7, 8);
+  p.setPen(outline);
+  p.setBrush(QColor(246, 246, 250));
+  p.drawPolygon(coat);
+  // The shirt and tie in the neck opening, then the lapels.
+  QPolygon shirt;
+  shirt << QPoint(23, 0) << QPoint(40, 0) << QPoint(31, 22);
+  p.setBrush(QColor(150, 190, 232));
+  p.drawPolygon(shirt);
+  QPolygon tie;
+  tie << QPoint(29, 2) << QPoint(33, 2) << QPoint(34, 14) << QPoint(31, 19) << QPoint(28, 14);
+  p.setBrush(QColor(196, 40, 52));
+  p.drawPolygon(tie);
+  p.drawLine(QPoint(22, 0), QPoint(31, 30));
+  p.drawLine(QPoint(41, 0), QPoint(32, 30));
+  p.drawLine(QPoint(31, 30), QPoint(31, 95));
+  // Sleeves, buttons and a breast pocket with a red cross.
+  p.drawLine(QPoint(12, 26), QPoint(12, 95));
+  p.drawLine(QPoint(51, 26), QPoint(51, 95));
+  p.setBrush(QColor(60, 60, 80));
+  for (int y : {40, 56, 72}) p.drawRect(33, y, 2, 2);
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(38, 38, 10, 10);
+  p.fillRect(42, 40, 2, 7, QColor(210, 30, 40));
+  p.fillRect(40, 42, 7, 2, QColor(210, 30, 40));
+  return image;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   if (argc != 2) {
-    std::fprintf(stderr, "usage: pimbrook-artwork OUTPUT_FOLDER\n");
+    std::fprintf(stderr, "usage: pimbrook-artwork CONTENT_FOLDER\n");
     return 2;
   }
-  QDir folder(QString::fromLocal8Bit(argv[1]));
-  if (!folder.mkpath(".")) {
-    std::fprintf(stderr, "cannot make %s\n", argv[1]);
+  const QDir content(QString::fromLocal8Bit(argv[1]));
+  const QString buttonsFolder = content.filePath("Launcher");
+  const QString personFolder = content.filePath("Info/GlobalReferences/images/person");
+  if (!QDir().mkpath(buttonsFolder) || !QDir().mkpath(personFolder)) {
+    std::fprintf(stderr, "cannot make the folders in %s\n", argv[1]);
     return 1;
   }
+  const QDir folder(buttonsFolder);
 
   const ButtonArt buttons[] = {
       {"play_game", "Play Game", QColor(46, 150, 60), QColor(16, 78, 26), PlayIcon},
@@ -262,6 +395,23 @@ int main(int argc, char** argv) {
       {"personalize", "Personalize the Game", QColor(140, 76, 196), QColor(70, 30, 118), CameraIcon},
       {"game_options", "Game Options", QColor(52, 120, 206), QColor(20, 58, 128), GearIcon},
       {"ok", "OK", QColor(34, 150, 138), QColor(10, 80, 72), CheckIcon},
+      // The photo wizard's.
+      {"select_picture", "Select a Picture", QColor(140, 76, 196), QColor(70, 30, 118), PictureIcon,
+       QSize(273, 105)},
+      {"previous_stage", "Previous Stage", QColor(52, 120, 206), QColor(20, 58, 128), PreviousIcon,
+       QSize(137, 65)},
+      {"next_stage", "Next Stage", QColor(46, 150, 60), QColor(16, 78, 26), NextIcon, QSize(129, 65)},
+      {"undo_line", "Undo Line", QColor(214, 122, 24), QColor(124, 58, 6), UndoIcon, QSize(153, 65)},
+      {"clear_lines", "Clear All Lines", QColor(190, 60, 60), QColor(110, 20, 20), ClearIcon, QSize(153, 65)},
+      {"done", "Done", QColor(34, 150, 138), QColor(10, 80, 72), CheckIcon, QSize(153, 65)},
+      {"arrow_up", "", QColor(52, 120, 206), QColor(20, 58, 128),
+       [](QPainter& p, QColor ink) { ArrowIcon(p, ink, -90); }, QSize(89, 49)},
+      {"arrow_down", "", QColor(52, 120, 206), QColor(20, 58, 128),
+       [](QPainter& p, QColor ink) { ArrowIcon(p, ink, 90); }, QSize(89, 49)},
+      {"arrow_left", "", QColor(52, 120, 206), QColor(20, 58, 128),
+       [](QPainter& p, QColor ink) { ArrowIcon(p, ink, 180); }, QSize(81, 49)},
+      {"arrow_right", "", QColor(52, 120, 206), QColor(20, 58, 128),
+       [](QPainter& p, QColor ink) { ArrowIcon(p, ink, 0); }, QSize(89, 49)},
   };
   bool ok = true;
   for (const ButtonArt& art : buttons) {
@@ -275,6 +425,11 @@ int main(int argc, char** argv) {
   for (const auto& title : titles) {
     ok &= Save(DrawTitleButton(title.glyph, false), folder, QString(title.file) + ".png");
     ok &= Save(DrawTitleButton(title.glyph, true), folder, QString(title.file) + "_hover.png");
+  }
+  const QString suit = QDir(personFolder).filePath("doctorsuit.bmp");
+  if (!DrawSuit().convertToFormat(QImage::Format_RGB888).save(suit, "BMP")) {
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(suit));
+    ok = false;
   }
   return ok ? 0 : 1;
 }

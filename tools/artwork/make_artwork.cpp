@@ -333,44 +333,6 @@ bool Save(const QImage& image, const QDir& folder, const QString& name) {
   return false;
 }
 
-// The hero's white coat without a head, 64 x 96, on the key colour
-// RGB(200, 200, 200) that the game leaves out. Its outline is drawn without
-// smoothing so no edge pixel comes out nearly, but not exactly, the key.
-QImage DrawSuit() {
-  QImage image(64, 96, QImage::Format_RGB32);
-  image.fill(QColor(200, 200, 200));
-  QPainter p(&image);
-  const QColor outline(90, 90, 110);
-  QPolygon coat;
-  coat << QPoint(22, 0) << QPoint(41, 0) << QPoint(56, 8) << QPoint(62, 18) << QPoint(63, 95) << QPoint(0, 95)
-       << QPoint(1, 18) << QPoint(7, 8);
-  p.setPen(outline);
-  p.setBrush(QColor(246, 246, 250));
-  p.drawPolygon(coat);
-  // The shirt and tie in the neck opening, then the lapels.
-  QPolygon shirt;
-  shirt << QPoint(23, 0) << QPoint(40, 0) << QPoint(31, 22);
-  p.setBrush(QColor(150, 190, 232));
-  p.drawPolygon(shirt);
-  QPolygon tie;
-  tie << QPoint(29, 2) << QPoint(33, 2) << QPoint(34, 14) << QPoint(31, 19) << QPoint(28, 14);
-  p.setBrush(QColor(196, 40, 52));
-  p.drawPolygon(tie);
-  p.drawLine(QPoint(22, 0), QPoint(31, 30));
-  p.drawLine(QPoint(41, 0), QPoint(32, 30));
-  p.drawLine(QPoint(31, 30), QPoint(31, 95));
-  // Sleeves, buttons and a breast pocket with a red cross.
-  p.drawLine(QPoint(12, 26), QPoint(12, 95));
-  p.drawLine(QPoint(51, 26), QPoint(51, 95));
-  p.setBrush(QColor(60, 60, 80));
-  for (int y : {40, 56, 72}) p.drawRect(33, y, 2, 2);
-  p.setBrush(Qt::NoBrush);
-  p.drawRect(38, 38, 10, 10);
-  p.fillRect(42, 40, 2, 7, QColor(210, 30, 40));
-  p.fillRect(40, 42, 7, 2, QColor(210, 30, 40));
-  return image;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -382,8 +344,7 @@ int main(int argc, char** argv) {
   }
   const QDir content(QString::fromLocal8Bit(argv[1]));
   const QString buttonsFolder = content.filePath("Launcher");
-  const QString personFolder = content.filePath("Info/GlobalReferences/images/person");
-  if (!QDir().mkpath(buttonsFolder) || !QDir().mkpath(personFolder)) {
+  if (!QDir().mkpath(buttonsFolder)) {
     std::fprintf(stderr, "cannot make the folders in %s\n", argv[1]);
     return 1;
   }
@@ -425,11 +386,6 @@ int main(int argc, char** argv) {
   for (const auto& title : titles) {
     ok &= Save(DrawTitleButton(title.glyph, false), folder, QString(title.file) + ".png");
     ok &= Save(DrawTitleButton(title.glyph, true), folder, QString(title.file) + "_hover.png");
-  }
-  const QString suit = QDir(personFolder).filePath("doctorsuit.bmp");
-  if (!DrawSuit().convertToFormat(QImage::Format_RGB888).save(suit, "BMP")) {
-    std::fprintf(stderr, "cannot write %s\n", qPrintable(suit));
-    ok = false;
   }
   return ok ? 0 : 1;
 }

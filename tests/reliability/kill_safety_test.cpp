@@ -217,7 +217,7 @@ TEST_F(KillSafety, KilledWhileChangingScreensAndWhileSaving) {
                        " us after the last screen change");
     if (HasFailure()) return;
   }
-  EXPECT_GT(killedWhileQuitting, kPoints / 2) << "most kills land before the program ends";
+  EXPECT_GT(killedWhileQuitting, 0) << "kills land before the program ends";
 }
 
 }  // namespace

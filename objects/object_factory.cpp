@@ -28,11 +28,30 @@ std::int16_t HeaderNumber(ContentReader& reader, const char* what) {
   return static_cast<std::int16_t>(std::floor(*number));
 }
 
+// Objects build their children while they are built; a children file that
+// names its own object (or an ancestor) would recurse until the stack runs out.
+constexpr int kMaxObjectNesting = 32;
+thread_local int t_nesting = 0;
+
+struct NestingGuard {
+  NestingGuard() { ++t_nesting; }
+  ~NestingGuard() { --t_nesting; }
+  NestingGuard(const NestingGuard&) = delete;
+  NestingGuard& operator=(const NestingGuard&) = delete;
+};
+
 }  // namespace
 
 std::shared_ptr<GameObject> CreateGameObject(const std::string& headerPath, std::int32_t surface,
                                              const std::shared_ptr<MessageTarget>& parent) {
   const std::string relative = SF_remove(headerPath, g_strAppPath);
+  const NestingGuard nesting;
+  if (t_nesting > kMaxObjectNesting) {
+    ReportContentError(relative, 0,
+                       "objects nest deeper than " + std::to_string(kMaxObjectNesting) +
+                           " levels; a children file names its own object or an ancestor");
+    return nullptr;
+  }
   ContentReader reader(relative);
   if (!reader.IsOpen()) return nullptr;
   const std::string folder = GetFileFolder(headerPath);

@@ -19,6 +19,18 @@ Registry& TheRegistry() {
   static Registry registry;
   return registry;
 }
+
+// Messages quote content lines and files are named by them; a hostile file can hold a line of megabytes
+// or control bytes, neither of which belongs in a report.
+constexpr std::size_t kMaxMessageLength = 400;
+
+std::string Printable(std::string_view message) {
+  std::string text(message.substr(0, kMaxMessageLength));
+  for (char& c : text)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+  if (message.size() > kMaxMessageLength) text += "...";
+  return text;
+}
 }  // namespace
 
 std::string FormatContentProblem(const ContentProblem& problem) {
@@ -30,9 +42,11 @@ std::string FormatContentProblem(const ContentProblem& problem) {
 void ReportContentError(std::string_view file, int line, std::string_view message) {
   Registry& registry = TheRegistry();
   std::lock_guard lock(registry.mutex);
-  auto key = std::make_tuple(std::string(file), line, std::string(message));
+  std::string text = Printable(message);
+  std::string where = Printable(file);
+  auto key = std::make_tuple(where, line, text);
   if (!registry.seen.insert(key).second) return;
-  ContentProblem problem{std::string(file), line, std::string(message)};
+  ContentProblem problem{std::move(where), line, std::move(text)};
   if (registry.echo) std::cerr << FormatContentProblem(problem) << '\n';
   registry.problems.push_back(std::move(problem));
 }

@@ -93,8 +93,10 @@ bool StartGame(const std::string& programFolder, std::int32_t surface) {
 void ShutdownGame() {
   if (!g_running || g_shuttingDown) return;
   g_shuttingDown = true;
-  WriteGameRunningMarker(false);
   TakeDown(true);
+  // Only once the game is saved: a run killed while saving still offers
+  // safe mode next time.
+  WriteGameRunningMarker(false);
   SetShutdownGameHandler(nullptr);
   g_running = false;
   g_shuttingDown = false;

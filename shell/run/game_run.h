@@ -15,10 +15,10 @@ namespace pimbrook {
 // taken down again and the crash marker is back at "Off".
 bool StartGame(const std::string& programFolder, std::int32_t surface = 0);
 
-// The orderly end: crash marker "Off", the logic layer off (saving the game
-// and the help flags) and released, the global objects released for good,
-// the lists and the event log dropped, the graphics released. Then the
-// program-end handler runs. Safe to call more than once.
+// The orderly end: the logic layer off (saving the game and the help flags)
+// and released, the global objects released for good, the lists and the
+// event log dropped, the graphics released, then crash marker "Off". Then
+// the program-end handler runs. Safe to call more than once.
 void ShutdownGame();
 
 // Whether a game run is up (between StartGame and ShutdownGame).

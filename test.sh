@@ -11,9 +11,10 @@ cmake --build "$build" -j "$(nproc)"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)" "$@"
 # A short run of every libFuzzer target (clang only; skipped when ctest is
 # given a selection). Longer runs: tools/fuzz/run.sh SECONDS.
 if [ $# -eq 0 ] && command -v clang++ >/dev/null; then
   PIMBROOK_FUZZ_JOBS="$(nproc)" PIMBROOK_FUZZ_SEED=1 tools/fuzz/run.sh 5
 fi
+# The suite last, so its summary closes the output.
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)" "$@"

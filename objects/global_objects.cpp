@@ -31,4 +31,12 @@ bool LoadGlobalObjects(const std::shared_ptr<MessageTarget>& parent, std::int32_
   return true;
 }
 
+void ReleaseGlobalObjects() {
+  if (!g_colGlobalObjects) return;
+  g_bReleasingGlobals = true;
+  for (const auto& object : g_colGlobalObjects->Snapshot())
+    if (object) object->Release(true);
+  g_bReleasingGlobals = false;
+}
+
 }  // namespace pimbrook

@@ -15,4 +15,8 @@ class MessageTarget;
 // twice is reported (the first object keeps the name).
 bool LoadGlobalObjects(const std::shared_ptr<MessageTarget>& parent, std::int32_t surface);
 
+// The end of a run: every global object released for good, in list order,
+// with GlobalObjectExists answering false meanwhile so their children go too.
+void ReleaseGlobalObjects();
+
 }  // namespace pimbrook

@@ -106,10 +106,7 @@ int RunCheck(const std::vector<std::string>& arguments) {
   LoadGlobalObjects(parent, 0);
   LoadScreens(parent);
 
-  g_bReleasingGlobals = true;
-  for (const auto& object : g_colGlobalObjects->Snapshot())
-    if (object) object->Release(true);
-  g_bReleasingGlobals = false;
+  ReleaseGlobalObjects();
   DropProgramLists();
   ReleaseGraphics();
 

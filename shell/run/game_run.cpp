@@ -33,12 +33,7 @@ void TakeDown(bool saveGame) {
     layer->Release();
   }
   g_objLogicLayer.reset();
-  if (g_colGlobalObjects) {
-    g_bReleasingGlobals = true;
-    for (const auto& object : g_colGlobalObjects->Snapshot())
-      if (object) object->Release(true);
-    g_bReleasingGlobals = false;
-  }
+  ReleaseGlobalObjects();
   DropProgramLists();
   ReleaseGraphics();
   g_bGameActive = false;

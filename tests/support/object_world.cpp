@@ -1,6 +1,7 @@
 #include "tests/support/object_world.h"
 
 #include "objects/game_object.h"
+#include "objects/global_objects.h"
 #include "objects/object_factory.h"
 #include "shell/common/orderly_stop.h"
 #include "shell/common/program_state.h"
@@ -19,12 +20,7 @@ ObjectWorld::ObjectWorld(const std::string& programFolder) {
 }
 
 ObjectWorld::~ObjectWorld() {
-  if (g_colGlobalObjects) {
-    g_bReleasingGlobals = true;
-    for (const auto& object : g_colGlobalObjects->Snapshot())
-      if (object) object->Release(true);
-    g_bReleasingGlobals = false;
-  }
+  ReleaseGlobalObjects();
   DropProgramLists();
   g_bGameActive = false;
   g_strAppPath.clear();

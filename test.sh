@@ -11,10 +11,11 @@ cmake --build "$build" -j "$(nproc)"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export QT_QPA_PLATFORM=offscreen
-# A short run of every libFuzzer target (clang only; skipped when ctest is
-# given a selection). Longer runs: tools/fuzz/run.sh SECONDS.
+# A short, repeatable run of every libFuzzer target: fixed seed and input
+# count, so every machine tries the same inputs (clang only; skipped when
+# ctest is given a selection). Open-ended runs: tools/fuzz/run.sh SECONDS.
 if [ $# -eq 0 ] && command -v clang++ >/dev/null; then
-  PIMBROOK_FUZZ_JOBS="$(nproc)" PIMBROOK_FUZZ_SEED=1 tools/fuzz/run.sh 5
+  PIMBROOK_FUZZ_JOBS="$(nproc)" PIMBROOK_FUZZ_SEED=1 PIMBROOK_FUZZ_RUNS=1500 tools/fuzz/run.sh
 fi
 # The suite last, so its summary closes the output.
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)" "$@"

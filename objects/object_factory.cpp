@@ -1,6 +1,8 @@
 #include "objects/object_factory.h"
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "objects/game_object.h"
 #include "objects/object_types.h"
@@ -10,6 +12,7 @@
 #include "shell/common/program_state.h"
 #include "util/content_errors.h"
 #include "util/numbers.h"
+#include "util/paths.h"
 #include "util/text.h"
 
 namespace pimbrook {
@@ -29,29 +32,46 @@ std::int16_t HeaderNumber(ContentReader& reader, const char* what) {
 }
 
 // Objects build their children while they are built; a children file that
-// names its own object (or an ancestor) would recurse until the stack runs out.
-constexpr int kMaxObjectNesting = 32;
-thread_local int t_nesting = 0;
+// names its own object (or an ancestor) would recurse without end, and one
+// that names it twice would double the work at every level. Headers being
+// built are kept on a stack and a repeat is refused; the depth limit stays
+// as a last guard for very long chains of distinct files.
+constexpr std::size_t kMaxObjectNesting = 32;
+thread_local std::vector<std::string> t_headersBeingBuilt;
 
 struct NestingGuard {
-  NestingGuard() { ++t_nesting; }
-  ~NestingGuard() { --t_nesting; }
+  explicit NestingGuard(const std::string& header) { t_headersBeingBuilt.push_back(header); }
+  ~NestingGuard() { t_headersBeingBuilt.pop_back(); }
   NestingGuard(const NestingGuard&) = delete;
   NestingGuard& operator=(const NestingGuard&) = delete;
 };
+
+// One key per real file, however the path is spelt ("a\\..\\b", letter case).
+std::string BuildKey(const std::string& headerPath) {
+  return ResolvePath(headerPath).lexically_normal().generic_string();
+}
+
+bool IsBeingBuilt(const std::string& key) {
+  for (const std::string& open : t_headersBeingBuilt)
+    if (open == key) return true;
+  return false;
+}
 
 }  // namespace
 
 std::shared_ptr<GameObject> CreateGameObject(const std::string& headerPath, std::int32_t surface,
                                              const std::shared_ptr<MessageTarget>& parent) {
   const std::string relative = SF_remove(headerPath, g_strAppPath);
-  const NestingGuard nesting;
-  if (t_nesting > kMaxObjectNesting) {
-    ReportContentError(relative, 0,
-                       "objects nest deeper than " + std::to_string(kMaxObjectNesting) +
-                           " levels; a children file names its own object or an ancestor");
+  const std::string key = BuildKey(headerPath);
+  if (IsBeingBuilt(key)) {
+    ReportContentError(relative, 0, "a children file names this object inside itself; the inner copy is left out");
     return nullptr;
   }
+  if (t_headersBeingBuilt.size() >= kMaxObjectNesting) {
+    ReportContentError(relative, 0, "objects nest deeper than " + std::to_string(kMaxObjectNesting) + " levels");
+    return nullptr;
+  }
+  const NestingGuard nesting(key);
   ContentReader reader(relative);
   if (!reader.IsOpen()) return nullptr;
   const std::string folder = GetFileFolder(headerPath);

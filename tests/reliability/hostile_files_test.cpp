@@ -215,16 +215,27 @@ TEST(HostileContent, EveryLineOfEveryContentFileCanBeOneMegabyte) {
   }
 }
 
-TEST(HostileContent, AChildrenFileNamingItsOwnObjectStopsAtAFixedDepth) {
-  const testing::HostileGame game;
-  ContentErrorCapture errors;
-  game.Write("screens/room/room-children.txt",
-             Lines({"<CurrentDirectory>\\room.txt", "<CurrentDirectory>\\lamp.txt"}));
-  EXPECT_TRUE(game.LoadAll());
-  bool reported = false;
-  for (const ContentProblem& problem : ContentProblems())
-    reported |= problem.message.find("nest deeper") != std::string::npos;
-  EXPECT_TRUE(reported);
+// A children file that names its own object, however spelt and however
+// often, must be refused at once: named twice, a depth limit alone would
+// still build two to the power of that limit objects.
+TEST(HostileContent, AChildrenFileNamingItsOwnObjectIsRefused) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"<CurrentDirectory>\\room.txt", "<CurrentDirectory>\\lamp.txt"},
+      {"<CurrentDirectory>\\room.txt", "<CurrentDirectory>\\ROOM.TXT", "<CurrentDirectory>\\lamp.txt"},
+      {"<CurrentDirectory>\\..\\room\\room.txt", "<CurrentDirectory>\\nowhere\\..\\room.txt",
+       "<CurrentDirectory>\\lamp.txt"},
+  };
+  for (const auto& children : cases) {
+    SCOPED_TRACE(children.front());
+    const testing::HostileGame game;
+    ContentErrorCapture errors;
+    game.Write("screens/room/room-children.txt", Lines(children));
+    EXPECT_TRUE(game.LoadAll());
+    std::size_t refused = 0;
+    for (const ContentProblem& problem : ContentProblems())
+      refused += problem.message.find("names this object inside itself") != std::string::npos;
+    EXPECT_EQ(refused, children.size() - 1);
+  }
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 # copy a crashing input into tools/fuzz/corpus/TARGET once it is fixed.
 # PIMBROOK_FUZZ_SEED fixes libFuzzer's seed (0, the default: a new one each
 # run); PIMBROOK_FUZZ_JOBS sets the build's parallel jobs (default 1).
+# PIMBROOK_FUZZ_RUNS=N runs N inputs per target instead of SECONDS, from the
+# seed corpus alone into a scratch folder: with a fixed seed every machine
+# then tries the same inputs (the test suite uses this).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 seconds=${1:-10}
@@ -22,10 +25,18 @@ fi
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 failed=0
 for target in "${targets[@]}"; do
-  work="$build/corpus/$target"
+  if [ -n "${PIMBROOK_FUZZ_RUNS:-}" ]; then
+    work="$build/scratch/$target"
+    rm -rf "$work"
+    limit=(-runs="$PIMBROOK_FUZZ_RUNS")
+    echo "== $target (${PIMBROOK_FUZZ_RUNS} runs)"
+  else
+    work="$build/corpus/$target"
+    limit=(-max_total_time="$seconds")
+    echo "== $target (${seconds}s)"
+  fi
   mkdir -p "$work" "$build/crashes"
-  echo "== $target (${seconds}s)"
-  if ! "$build/bin/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=4096 \
+  if ! "$build/bin/$target" "${limit[@]}" -timeout=10 -rss_limit_mb=2048 -max_len=4096 \
       -seed="${PIMBROOK_FUZZ_SEED:-0}" -print_final_stats=1 -artifact_prefix="$build/crashes/$target-" "$work" "tools/fuzz/corpus/$target" \
       2> "$build/$target.log"; then
     failed=1

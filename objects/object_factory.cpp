@@ -64,11 +64,13 @@ std::shared_ptr<GameObject> CreateGameObject(const std::string& headerPath, std:
   const std::string relative = SF_remove(headerPath, g_strAppPath);
   const std::string key = BuildKey(headerPath);
   if (IsBeingBuilt(key)) {
-    ReportContentError(relative, 0, "a children file names this object inside itself; the inner copy is left out");
+    ReportContentError(relative, 0,
+                       "a children file names this object inside itself; the inner copy is left out");
     return nullptr;
   }
   if (t_headersBeingBuilt.size() >= kMaxObjectNesting) {
-    ReportContentError(relative, 0, "objects nest deeper than " + std::to_string(kMaxObjectNesting) + " levels");
+    ReportContentError(relative, 0,
+                       "objects nest deeper than " + std::to_string(kMaxObjectNesting) + " levels");
     return nullptr;
   }
   const NestingGuard nesting(key);

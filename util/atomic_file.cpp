@@ -1,6 +1,7 @@
 #include "util/atomic_file.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -21,6 +22,29 @@ bool SyncFile(const fs::path& path) {
   const bool ok = ::fsync(fd) == 0;
   ::close(fd);
   return ok;
+}
+
+bool ProcessIsGone(const std::string& pidText) {
+  if (pidText.empty() || pidText.size() > 9 || pidText.find_first_not_of("0123456789") != std::string::npos)
+    return false;
+  const pid_t pid = static_cast<pid_t>(std::stol(pidText));
+  if (pid <= 0 || pid == ::getpid()) return false;
+  return ::kill(pid, 0) != 0 && errno == ESRCH;
+}
+
+// A writer killed between creating its temporary file and the rename leaves
+// ".NAME.tmp-PID-N" behind. Once that process is gone nothing will finish it.
+void RemoveStaleTemporaries(const fs::path& target) {
+  const std::string prefix = "." + target.filename().string() + ".tmp-";
+  std::error_code error;
+  fs::directory_iterator folder(target.parent_path().empty() ? fs::path(".") : target.parent_path(), error);
+  if (error) return;
+  for (const fs::directory_entry& entry : folder) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind(prefix, 0) != 0) continue;
+    const std::string rest = name.substr(prefix.size());
+    if (ProcessIsGone(rest.substr(0, rest.find('-')))) fs::remove(entry.path(), error);
+  }
 }
 
 void SyncFolder(const fs::path& folder) {
@@ -74,6 +98,7 @@ bool AtomicFileWriter::Commit() {
   }
   temporary_.clear();
   SyncFolder(target_.parent_path());
+  RemoveStaleTemporaries(target_);
   return true;
 }
 

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -75,6 +77,39 @@ TEST(AtomicFile, AWriterDroppedBeforeCommitLeavesTheOldFile) {
   }  // as if the program died before the rename
   EXPECT_EQ(root.Read("HelpSys.txt"), "old");
   EXPECT_EQ(FileCount(root.Path()), 1u);
+}
+
+// A writer killed before its rename leaves its temporary file; the next
+// write of the same file removes those of processes that are gone.
+TEST(AtomicFile, AWriteRemovesTemporariesLeftByProcessesThatAreGone) {
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) ::_exit(0);
+  ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+  const std::string gone = std::to_string(child);
+  const std::string ours = std::to_string(::getpid());
+  const std::string living = std::to_string(::getppid());
+
+  TempFolder root;
+  const fs::path file = root.Write("userdata.txt", "old");
+  const struct {
+    std::string name;
+    bool kept;
+  } leftovers[] = {
+      {".userdata.txt.tmp-" + gone + "-0", false},
+      {".userdata.txt.tmp-" + ours + "-7", true},    // this process may still be writing it
+      {".userdata.txt.tmp-" + living + "-0", true},  // so may a living one
+      {".HelpSys.txt.tmp-" + gone + "-0", true},     // another file's: its own next write
+      {".userdata.txt.tmp-notapid", true},
+  };
+  for (const auto& leftover : leftovers) root.Write(leftover.name, "half");
+  EXPECT_TRUE(WriteFileAtomically(file, [](std::ostream& out) {
+    out << "new";
+    return true;
+  }));
+  EXPECT_EQ(root.Read("userdata.txt"), "new");
+  for (const auto& leftover : leftovers)
+    EXPECT_EQ(fs::exists(root.Path() / leftover.name), leftover.kept) << leftover.name;
 }
 
 TEST(AtomicFile, ReportsAFolderThatCannotBeWritten) {

@@ -26,4 +26,17 @@ struct PlatformServices {
 
 PlatformServices& Platform();
 
+// Keeps the services installed when it is made and puts them back when it
+// goes, so a run or a test can install its own for its lifetime.
+class ScopedPlatform {
+ public:
+  ScopedPlatform() : saved_(Platform()) {}
+  ~ScopedPlatform() { Platform() = saved_; }
+  ScopedPlatform(const ScopedPlatform&) = delete;
+  ScopedPlatform& operator=(const ScopedPlatform&) = delete;
+
+ private:
+  PlatformServices saved_;
+};
+
 }  // namespace pimbrook

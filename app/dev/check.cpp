@@ -3,12 +3,10 @@
 #include <filesystem>
 #include <iostream>
 
+#include "dev_platform.h"
 #include "objects/game_object.h"
 #include "objects/global_objects.h"
 #include "objects/object_factory.h"
-#include "platform/headless/headless_platform.h"
-#include "platform/qtimage/qt_texture_loader.h"
-#include "platform/software_device.h"
 #include "render/global_resources.h"
 #include "render/graphics.h"
 #include "shell/common/content_reader.h"
@@ -84,20 +82,15 @@ int RunCheck(const std::vector<std::string>& arguments) {
     std::cerr << "pimbrook-dev check: no folder " << arguments[0] << '\n';
     return 2;
   }
-  HeadlessPlatform platform;
   CheckDialogs dialogs;
-  SoftwareDevice device;
-  QtImageTextureLoader textures;
-  Platform().dialogs = &dialogs;
-  Platform().device = &device;
-  Platform().textures = &textures;
+  DevPlatform platform(dialogs);
   SetContentErrorEcho(false);
   ClearContentProblems();
   ClearOrderlyStop();
 
   g_strAppPath = folder.string();
   CreateProgramLists();
-  InitGraphics(device);
+  InitGraphics(platform.device);
   auto parent = std::make_shared<SilentParent>();
   // Every list is read even when an earlier one is missing, so one run lists everything.
   LoadGlobalSounds();

@@ -4,12 +4,10 @@
 #include <fstream>
 #include <iostream>
 
+#include "dev_platform.h"
 #include "logic/game_logic_layer.h"
 #include "object_dump.h"
-#include "platform/headless/headless_platform.h"
 #include "platform/qtimage/frame_png.h"
-#include "platform/qtimage/qt_texture_loader.h"
-#include "platform/software_device.h"
 #include "play_script.h"
 #include "player_services.h"
 #include "shell/common/orderly_stop.h"
@@ -126,14 +124,9 @@ int RunPlay(const std::vector<std::string>& arguments) {
     }
   }
 
-  HeadlessPlatform platform;
-  SoftwareDevice device;
-  QtImageTextureLoader textures;
   PlayerDialogs dialogs;
   PlayerShell shell;
-  Platform().device = &device;
-  Platform().textures = &textures;
-  Platform().dialogs = &dialogs;
+  DevPlatform platform(dialogs);
   Platform().shell = &shell;
   SetTraceSink(&printer);
 
@@ -144,7 +137,7 @@ int RunPlay(const std::vector<std::string>& arguments) {
     std::cerr << "pimbrook-dev play: start-up could not complete\n";
     return 1;
   }
-  Player player(platform, device, dialogs, printer);
+  Player player(platform.headless, platform.device, dialogs, printer);
   int status = 0;
   const auto run = [&](const PlayCommand& command) {
     if (!player.Run(command)) return false;

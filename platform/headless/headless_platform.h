@@ -14,7 +14,7 @@ namespace pimbrook {
 
 class HeadlessPlatform {
  public:
-  HeadlessPlatform() : timers(clock), media(clock), saved_(Platform()) {
+  HeadlessPlatform() : timers(clock), media(clock) {
     PlatformServices& services = Platform();
     services.timers = &timers;
     services.clock = &clock;
@@ -23,10 +23,6 @@ class HeadlessPlatform {
     services.random = &random;
     services.media = &media;
   }
-  ~HeadlessPlatform() { Platform() = saved_; }
-  HeadlessPlatform(const HeadlessPlatform&) = delete;
-  HeadlessPlatform& operator=(const HeadlessPlatform&) = delete;
-
   VirtualClock clock;
   VirtualTimerService timers;
   RecordingDialogs dialogs;
@@ -35,7 +31,7 @@ class HeadlessPlatform {
   HeadlessMediaGraphFactory media;
 
  private:
-  PlatformServices saved_;
+  ScopedPlatform restore_;
 };
 
 }  // namespace pimbrook

@@ -4,8 +4,7 @@
 
 namespace pimbrook {
 
-QtPlatform::QtPlatform()
-    : random(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch())), saved_(Platform()) {
+QtPlatform::QtPlatform() : random(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch())) {
   PlatformServices& services = Platform();
   services.timers = &timers;
   services.clock = &clock;

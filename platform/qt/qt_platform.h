@@ -25,9 +25,6 @@ class QtClock : public Clock {
 class QtPlatform {
  public:
   QtPlatform();
-  ~QtPlatform() { Platform() = saved_; }
-  QtPlatform(const QtPlatform&) = delete;
-  QtPlatform& operator=(const QtPlatform&) = delete;
 
   QtTimerService timers;
   QtClock clock;
@@ -36,7 +33,7 @@ class QtPlatform {
   SeededRandom random;
 
  private:
-  PlatformServices saved_;
+  ScopedPlatform restore_;
 };
 
 }  // namespace pimbrook

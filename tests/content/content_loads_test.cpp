@@ -36,11 +36,13 @@ void ExpectBindingsResolve(const GameObject& object, std::set<const GameObject*>
       ASSERT_NE(sound, nullptr) << "no sound " << state.SoundState;
       EXPECT_TRUE(sound->FileFound()) << sound->Sound;
     }
-    if (!IsWord(state.AnimationState, {"nothing", "unchanged", "terminate"}))
+    if (!IsWord(state.AnimationState, {"nothing", "unchanged", "terminate"})) {
       EXPECT_NE(object.QueryAnimationState(state.AnimationState), nullptr)
           << "no animation " << state.AnimationState;
-    if (!IsWord(state.ScriptState, {"nothing"}))
+    }
+    if (!IsWord(state.ScriptState, {"nothing"})) {
       EXPECT_TRUE(object.ScriptStates().Contains(state.ScriptState)) << "no script " << state.ScriptState;
+    }
   }
   for (const auto& child : object.Children().Snapshot()) ExpectBindingsResolve(*child, seen);
 }

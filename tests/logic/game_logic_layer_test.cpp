@@ -9,7 +9,7 @@
 #include "shell/common/program_state.h"
 #include "sound/sound_state.h"
 #include "tests/logic/logic_game.h"
-#include "tests/scripting/script_test_util.h"
+#include "tests/support/content_error_capture.h"
 #include "tests/support/sound_files.h"
 
 namespace pimbrook {

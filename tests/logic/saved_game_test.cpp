@@ -8,7 +8,7 @@
 #include "shell/common/program_state.h"
 #include "shell/common/text_stream.h"
 #include "tests/logic/logic_game.h"
-#include "tests/scripting/script_test_util.h"
+#include "tests/support/content_error_capture.h"
 #include "util/text.h"
 
 namespace pimbrook {

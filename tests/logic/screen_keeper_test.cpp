@@ -5,7 +5,7 @@
 #include "objects/game_object.h"
 #include "shell/common/orderly_stop.h"
 #include "tests/logic/logic_game.h"
-#include "tests/scripting/script_test_util.h"
+#include "tests/support/content_error_capture.h"
 #include "util/text.h"
 
 namespace pimbrook {

@@ -67,7 +67,9 @@ TEST_F(ObjectTypes, ATrayOfSevenShowsItsToolsInARowAndHidesTheArrows) {
   Fill(5);
   EXPECT_EQ(Layout(), (std::vector<std::string>{"-", "-", "60", "145", "230", "315", "400"}));
   for (const auto& entry : tray->Children())
-    if (entry.value->Visible) EXPECT_EQ(entry.value->ypos, 500);
+    if (entry.value->Visible) {
+      EXPECT_EQ(entry.value->ypos, 500);
+    }
 }
 
 TEST_F(ObjectTypes, ATrayOfTenScrollsSixToolsBetweenItsArrows) {

@@ -22,7 +22,7 @@
 #include "shell/common/program_state.h"
 #include "shell/common/settings.h"
 #include "shell/common/text_stream.h"
-#include "tests/scripting/script_test_util.h"
+#include "tests/support/content_error_capture.h"
 #include "tests/support/object_world.h"
 #include "tests/support/temp_folder.h"
 
@@ -99,7 +99,9 @@ PlayResult PlayAndKill(const std::string& folder, int screens, Clock::duration d
   waitpid(pid, &status, 0);
   run.afterLastScreen = Clock::now() - lastScreen;
   run.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-  if (!run.killed) EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+  if (!run.killed) {
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+  }
   close(out[0]);
   return run;
 }
@@ -147,13 +149,17 @@ class KillSafety : public ::testing::Test {
     for (const char* name : kWritten) {
       const auto now = ReadIfThere(folder.Path() / name);
       ASSERT_TRUE(now) << name << " went missing";
-      if (*now != old_.at(name)) EXPECT_TRUE(Complete(name, *now));
+      if (*now != old_.at(name)) {
+        EXPECT_TRUE(Complete(name, *now));
+      }
     }
     const bool ended = folder.Read("GameRunning.txt") == "Off\r\n";
     if (ended) {
       EXPECT_EQ(folder.Read("userdata.txt"), finished_) << "the marker is off only once the game is saved";
     }
-    if (run.killed && run.screensSeen < kScreens) EXPECT_FALSE(ended) << "killed mid-run";
+    if (run.killed && run.screensSeen < kScreens) {
+      EXPECT_FALSE(ended) << "killed mid-run";
+    }
     g_strAppPath = folder.Path().string();
     EXPECT_EQ(GameRunningMarkerIsOn(), !ended) << "safe mode is offered after every unclean end";
     g_strAppPath.clear();

@@ -13,7 +13,7 @@
 #include "shell/common/program_state.h"
 #include "shell/common/settings.h"
 #include "shell/common/text_stream.h"
-#include "tests/scripting/script_test_util.h"
+#include "tests/support/content_error_capture.h"
 #include "tests/support/hostile_game.h"
 #include "tests/support/object_world.h"
 #include "util/content_errors.h"

@@ -15,7 +15,7 @@
 #include "render/graphics.h"
 #include "shell/common/program_state.h"
 #include "tests/render/reference_image.h"
-#include "tests/scripting/script_test_util.h"
+#include "tests/support/content_error_capture.h"
 #include "tests/support/temp_folder.h"
 
 namespace pimbrook {

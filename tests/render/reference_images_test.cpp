@@ -14,7 +14,7 @@
 #include "render/frame.h"
 #include "render/graphics.h"
 #include "tests/render/reference_image.h"
-#include "tests/scripting/script_test_util.h"
+#include "tests/support/content_error_capture.h"
 #include "tests/support/object_files.h"
 #include "tests/support/object_world.h"
 #include "tests/support/temp_folder.h"

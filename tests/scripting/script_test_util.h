@@ -1,6 +1,6 @@
 #pragma once
 // Small helpers for the script tests: a target that records what it is
-// told, a one-line picture of a parsed tree, and content-error capture.
+// told and a one-line picture of a parsed tree.
 
 #include <functional>
 #include <string>
@@ -9,7 +9,7 @@
 
 #include "scripting/command.h"
 #include "scripting/script_target.h"
-#include "util/content_errors.h"
+#include "tests/support/content_error_capture.h"
 
 namespace pimbrook::testing {
 
@@ -40,23 +40,5 @@ inline std::string Dump(const Command& command) {
   }
   return out;
 }
-
-// Collects the content problems reported while it lives, quietly.
-class ContentErrorCapture {
- public:
-  ContentErrorCapture() {
-    ClearContentProblems();
-    SetContentErrorEcho(false);
-  }
-  ~ContentErrorCapture() {
-    ClearContentProblems();
-    SetContentErrorEcho(true);
-  }
-  std::vector<std::string> Lines() const {
-    std::vector<std::string> lines;
-    for (const ContentProblem& problem : ContentProblems()) lines.push_back(FormatContentProblem(problem));
-    return lines;
-  }
-};
 
 }  // namespace pimbrook::testing

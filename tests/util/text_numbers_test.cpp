@@ -59,9 +59,13 @@ TEST(Numbers, ReadsLikeTheContentWritesThem) {
     const auto as16 = ReadInt16(c.text);
     const auto as32 = ReadInt32(c.text);
     ASSERT_EQ(as16.has_value(), c.int16.has_value());
-    if (c.int16) EXPECT_EQ(*as16, *c.int16);
+    if (c.int16) {
+      EXPECT_EQ(*as16, *c.int16);
+    }
     ASSERT_EQ(as32.has_value(), c.int32.has_value());
-    if (c.int32) EXPECT_EQ(*as32, *c.int32);
+    if (c.int32) {
+      EXPECT_EQ(*as32, *c.int32);
+    }
   }
 }
 

@@ -104,7 +104,15 @@ void GameObject::ApplyPreferencesTo(GameObject& target, bool throughOuter, const
   } else {
     target.GameObject::ProcessState(initial);
   }
-  if (!runState.empty()) target.HandleMessage("runstate_" + runState, nullptr, false, false);
+  if (!runState.empty()) {
+    // An object's own line acts on its core: a screen or sub-game must not
+    // pass its own "runstate_" up because the name happens to contain "tool".
+    if (throughOuter) {
+      target.HandleMessage("runstate_" + runState, nullptr, false, false);
+    } else {
+      target.GameObject::HandleMessage("runstate_" + runState, nullptr, false, false);
+    }
+  }
   if (!visibilitySet) target.Visible = true;
 }
 

@@ -166,5 +166,24 @@ TEST_F(ObjectTypes, SubgamesPassTheirEndUpAndMenusTakeNoChildren) {
   }
 }
 
+// A header's own "runstate" word acts on the object itself, even where the
+// object's type would pass a message with that name up.
+TEST_F(ObjectTypes, AHeaderRunstateRunsOnTheObjectItself) {
+  const struct {
+    const char* type;
+    const char* state;
+  } cases[] = {{"subgame", "wonderful"}, {"hall", "toolhint"}, {"menu", "scorevalue"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    ObjectSpec spec{c.type, std::string("own") + c.type, {{"default"}, {c.state}}};
+    spec.preferences = std::string("runstate_") + c.state;
+    WriteObject(root, "t", spec);
+    auto object = Load(spec.name);
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->CurrentState(), c.state);
+    EXPECT_EQ(object->ReturnStates(), (std::vector<std::string>{"default"}));
+  }
+}
+
 }  // namespace
 }  // namespace pimbrook

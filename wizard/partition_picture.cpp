@@ -74,6 +74,9 @@ frmPartitionPicture::frmPartitionPicture(PhotoWizard& wizard)
   // The view comes first so that every other control lies in front of it.
   view_ = new QWidget(this);
   view_->setGeometry(0, kHeaderHeight, width(), height() - kHeaderHeight);
+  // Beside a small picture the view is the window's background: moves there
+  // must reach the window to take the highlight off.
+  view_->setMouseTracking(true);
   Image1 = new OutlinePicture(view_, this);
 
   Label3 = MakeHeaderLabel(this, " Stage 2 of 4", QRect(0, 0, 793, 41), StageHeadingFont());

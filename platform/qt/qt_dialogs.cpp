@@ -1,5 +1,6 @@
 #include "platform/qt/qt_dialogs.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -14,15 +15,15 @@ QString Title(const std::string& title) {
   return title.empty() ? QCoreApplication::applicationName() : QString::fromStdString(title);
 }
 
-// "JPEG Files" with "*.jpg;*.jpeg" becomes "JPEG Files (*.jpg *.jpeg)".
-QString FilterText(const std::vector<FileFilter>& filters) {
-  QStringList parts;
-  for (const FileFilter& filter : filters) {
-    QString patterns = QString::fromStdString(filter.patterns);
-    patterns.replace(';', ' ');
-    parts << QString::fromStdString(filter.description) + " (" + patterns + ")";
+// "*.jpg;*.jpeg" becomes "*.jpg *.JPG *.jpeg *.JPEG": cameras often name
+// photos in capitals, and some file dialogs match letter case.
+QString Patterns(const std::string& patterns) {
+  QStringList both;
+  for (const QString& pattern : QString::fromStdString(patterns).split(';', Qt::SkipEmptyParts)) {
+    both << pattern;
+    if (pattern.toUpper() != pattern) both << pattern.toUpper();
   }
-  return parts.join(";;");
+  return both.join(' ');
 }
 
 }  // namespace
@@ -47,9 +48,18 @@ std::optional<std::string> QtDialogs::AskText(const std::string& prompt, const s
 
 std::optional<std::string> QtDialogs::ChooseFile(const std::string& title,
                                                  const std::vector<FileFilter>& filters) {
-  const QString file = QFileDialog::getOpenFileName(nullptr, Title(title), QString(), FilterText(filters));
-  if (file.isEmpty()) return std::nullopt;
-  return file.toStdString();
+  QStringList nameFilters;
+  for (const FileFilter& filter : filters)
+    nameFilters << QString::fromStdString(filter.description) + " (" + Patterns(filter.patterns) + ")";
+  // Owned by the window in front; the list shows each description as given,
+  // without the patterns behind it.
+  QFileDialog dialog(QApplication::activeWindow(), Title(title));
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setOption(QFileDialog::HideNameFilterDetails);
+  dialog.setNameFilters(nameFilters);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().first().toStdString();
 }
 
 }  // namespace pimbrook

@@ -97,5 +97,18 @@ TEST_F(ScrollingView, TheHeaderStaysInFrontOfAScrolledPicture) {
   EXPECT_EQ(shown.pixel(200, 131), qRgb(255, 255, 255));
 }
 
+// Beside a small picture the view shows the window's background, and a move
+// there takes the highlight off the buttons as on any background.
+TEST_F(ScrollingView, AMoveBesideASmallPictureTakesTheHighlightOff) {
+  frmPartitionPicture& stage = Show(400, 300);
+  QTest::mouseMove(stage.Picture1(3), QPoint(5, 5));
+  ASSERT_TRUE(stage.Picture1(4)->isVisible());
+  QWidget* beside = stage.childAt(QPoint(600, 500));
+  ASSERT_NE(beside, nullptr);
+  QTest::mouseMove(beside, beside->mapFrom(&stage, QPoint(600, 500)));
+  EXPECT_TRUE(stage.Picture1(3)->isVisible());
+  EXPECT_FALSE(stage.Picture1(4)->isVisible());
+}
+
 }  // namespace
 }  // namespace pimbrook::testing

@@ -88,10 +88,15 @@ TEST(StringFunctions, NumberResults) {
 }
 
 TEST(StringFunctions, ReplaceAllStopsWhenEveryPassRecreatesTheNeedle) {
-  // Each pass turns "ab" into "bbaa", which makes a new "ab" at the join.
-  const std::string result = SF_replaceAll("aab", "ab", "bbaa");
-  EXPECT_LE(result.size(), kReplaceAllMaxLength * 3);
-  EXPECT_GT(result.size(), 3u);
+  // Each pass turns "ab" into "bbaa", which makes a new "ab" at the join and
+  // two more characters: the pass bound ends it, needle still inside.
+  const std::string slow = SF_replaceAll("aab", "ab", "bbaa");
+  EXPECT_EQ(slow.size(), 3u + 2u * kReplaceAllMaxPasses);
+  EXPECT_NE(slow.find("ab"), std::string::npos);
+  // With 1000 b and 1000 a the text grows fast: the twelfth pass is the first
+  // past the length bound, and its text is returned whole.
+  const std::string fast = SF_replaceAll("aab", "ab", std::string(1000, 'b') + std::string(1000, 'a'));
+  EXPECT_EQ(fast.size(), 2047953u);
 }
 
 TEST(StringFunctions, SelfTestAsksFourTimesAndReportsEveryFunction) {

@@ -28,10 +28,16 @@ void AddTo(SharedList<T>& list, const std::string& name, std::shared_ptr<T> valu
   if (!list.Add(name, std::move(value))) reader.Report(DuplicateKeyMessage(name));
 }
 
+// Notes what kept the reader's list from being whole, when asked to.
+void NoteEnd(const ContentReader& reader, ListProblem* problem) {
+  if (problem) reader.NoteIn(*problem);
+}
+
 }  // namespace
 
-bool LoadGlobalSounds() {
+bool LoadGlobalSounds(ListProblem* problem) {
   ContentReader reader("\\Info\\globalsoundstates.txt");
+  NoteEnd(reader, problem);
   if (!reader.IsOpen() || !g_colGlobalSounds) return false;
   while (!reader.AtEnd()) {
     auto sound = std::make_shared<SoundState>();
@@ -43,23 +49,29 @@ bool LoadGlobalSounds() {
     const std::string name = sound->Name;
     AddTo(*g_colGlobalSounds, name, std::move(sound), reader);
   }
+  NoteEnd(reader, problem);
   return true;
 }
 
-bool LoadGlobalScripts() {
+bool LoadGlobalScripts(ListProblem* problem) {
   ContentReader reader("\\Info\\globalscriptstates.txt");
+  NoteEnd(reader, problem);
   if (!reader.IsOpen() || !g_colGlobalScripts) return false;
   while (!reader.AtEnd()) {
     const std::string name = reader.Line("a script name");
     const std::string file = AppFilePath(ListPath(reader.Line("the script file")));
     reader.Line("the separator line");
+    // A missing script file shows the not-found box as it is read.
+    if (problem && !reader.CutShort() && !FileExists(file)) problem->NoteBoxShown();
     AddTo(*g_colGlobalScripts, name, LoadScriptState(name, file, ListPath), reader);
   }
+  NoteEnd(reader, problem);
   return true;
 }
 
-bool LoadGlobalPictures() {
+bool LoadGlobalPictures(ListProblem* problem) {
   ContentReader reader("\\Info\\globalpictures.txt");
+  NoteEnd(reader, problem);
   if (!reader.IsOpen() || !g_colGlobalPictures) return false;
   while (!reader.AtEnd()) {
     auto picture = std::make_shared<PictureReference>();
@@ -69,14 +81,17 @@ bool LoadGlobalPictures() {
     reader.Line("the record's third line");
     picture->m_ptrPicture =
         LoadTexture(AppFilePath(path), TextureUse::GlobalPicture, picture->m_nWidth, picture->m_nHeight);
-    if (!picture->m_ptrPicture && Platform().textures)
-      ReportContentError(
-          reader.File(), pathLine,
+    if (!picture->m_ptrPicture && Platform().textures) {
+      const std::string message =
           std::string(FileExists(AppFilePath(path)) ? "picture cannot be read: " : "picture not found: ") +
-              path);
+          path;
+      ReportContentError(reader.File(), pathLine, message);
+      if (problem) problem->Note(reader.File(), pathLine, message);
+    }
     const std::string name = picture->m_strName;
     AddTo(*g_colGlobalPictures, name, std::move(picture), reader);
   }
+  NoteEnd(reader, problem);
   return true;
 }
 

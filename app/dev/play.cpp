@@ -20,6 +20,8 @@ namespace pimbrook::dev {
 
 namespace {
 
+constexpr int kEscapeKeyCode = 27;
+
 int Usage(const std::string& why) {
   std::cerr << "pimbrook-dev play: " << why << "\nusage: pimbrook-dev play FOLDER [SCRIPT] [--trace=LIST]\n";
   return 2;
@@ -57,7 +59,9 @@ class Player {
         if (layer) layer->HandleMessage("exitondemand", nullptr, false, false);
         break;
       case PlayCommand::Kind::Key:
-        break;  // every other key is ignored
+        // Esc by its code as by its name; every other key is ignored.
+        if (command.a == kEscapeKeyCode && layer) layer->HandleMessage("exitondemand", nullptr, false, false);
+        break;
       case PlayCommand::Kind::Send:
         if (layer) layer->HandleMessage(command.text, nullptr, false, false);
         break;
@@ -72,7 +76,7 @@ class Player {
         break;
       }
       case PlayCommand::Kind::Dump:
-        printer_.Answer(DumpObject(command.text));
+        printer_.Line("object", DumpObject(command.text));
         break;
       case PlayCommand::Kind::Quit:
         ShutdownGame();

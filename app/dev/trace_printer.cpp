@@ -24,9 +24,4 @@ void TracePrinter::Line(std::string_view kind, const std::string& line) {
   out_.flush();
 }
 
-void TracePrinter::Answer(const std::string& line) {
-  out_ << line << '\n';
-  out_.flush();
-}
-
 }  // namespace pimbrook::dev

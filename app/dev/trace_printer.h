@@ -17,8 +17,6 @@ class TracePrinter : public TraceSink {
   // for an unknown kind.
   bool Select(const std::string& kinds, std::string& error);
   void Line(std::string_view kind, const std::string& line) override;
-  // Lines that are answers, not events (dump), always print.
-  void Answer(const std::string& line);
 
  private:
   std::ostream& out_;

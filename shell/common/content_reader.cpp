@@ -6,6 +6,18 @@
 
 namespace pimbrook {
 
+void ListProblem::Note(const std::string& file, int line, std::string_view message) {
+  if (Found()) return;
+  constexpr std::size_t kShown = 400;  // a hostile path must not fill the box
+  text = FormatContentProblem({file, line, std::string(message.substr(0, kShown))});
+  if (message.size() > kShown) text += "...";
+}
+
+void ContentReader::NoteIn(ListProblem& problem) const {
+  if (!IsOpen()) problem.NoteBoxShown();
+  if (reportedEnd_) problem.Note(file_, endLine_, endMessage_);
+}
+
 ContentReader::ContentReader(std::string relativePath) : file_(std::move(relativePath)) {
   stream_ = OpenGameFile(AppFilePath(file_), TextStream::ForReading, false);
 }
@@ -14,8 +26,9 @@ std::string ContentReader::Line(std::string_view what) {
   if (!AtEnd()) return stream_->ReadLine();
   if (stream_ && !reportedEnd_) {
     reportedEnd_ = true;
-    ReportContentError(file_, stream_->LineNumber() + 1,
-                       "file ends where " + std::string(what) + " was expected");
+    endLine_ = stream_->LineNumber() + 1;
+    endMessage_ = "file ends where " + std::string(what) + " was expected";
+    ReportContentError(file_, endLine_, endMessage_);
   }
   return "nothing";
 }

@@ -12,6 +12,20 @@
 
 namespace pimbrook {
 
+// What keeps a start-up list from loading whole. Start-up stops on it after
+// one box: the not-found box of a missing file has said it already;
+// otherwise text is shown.
+struct ListProblem {
+  bool boxShown = false;
+  std::string text;
+  bool Found() const { return boxShown || !text.empty(); }
+  // Keeps the first problem only.
+  void Note(const std::string& file, int line, std::string_view message);
+  void NoteBoxShown() {
+    if (!Found()) boxShown = true;
+  }
+};
+
 class ContentReader {
  public:
   // relativePath: a program-relative path ("\Info\screens.txt").
@@ -31,6 +45,10 @@ class ContentReader {
   void Report(std::string_view message) const;
 
   int LineNumber() const { return stream_ ? stream_->LineNumber() : 0; }
+  // Whether a line was asked for past the end of the file.
+  bool CutShort() const { return reportedEnd_; }
+  // Notes a missing file (its box shown) or a file cut short in problem.
+  void NoteIn(ListProblem& problem) const;
   const std::string& File() const { return file_; }
   TextStream* Stream() { return stream_.get(); }
 
@@ -38,6 +56,8 @@ class ContentReader {
   std::string file_;
   std::unique_ptr<TextStream> stream_;
   bool reportedEnd_ = false;
+  int endLine_ = 0;
+  std::string endMessage_;
 };
 
 }  // namespace pimbrook

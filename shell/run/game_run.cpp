@@ -9,6 +9,7 @@
 #include "platform/services.h"
 #include "render/global_resources.h"
 #include "render/graphics.h"
+#include "shell/common/content_reader.h"
 #include "shell/common/orderly_stop.h"
 #include "shell/common/program_state.h"
 #include "shell/common/settings.h"
@@ -39,23 +40,38 @@ void TakeDown(bool saveGame) {
   g_bGameActive = false;
 }
 
+void ShowStartUpProblem(const std::string& text) {
+  if (Dialogs* dialogs = Platform().dialogs) dialogs->ShowMessage(text, "");
+}
+
+// A list that did not load whole stops start-up after one box: the
+// not-found box of a missing file, or one naming the file, line and problem.
+bool ListLoaded(const ListProblem& problem) {
+  if (!problem.Found()) return !OrderlyStopRequested();
+  if (!problem.boxShown) ShowStartUpProblem(problem.text + "\n\nThe game cannot start.");
+  return false;
+}
+
 // Start-up stops at the first step that cannot complete.
 bool StartUpSteps(std::int32_t surface) {
   if (Device* device = Platform().device) InitGraphics(*device);
   if (OrderlyStopRequested()) return false;
-  if (!LoadGlobalSounds() || OrderlyStopRequested()) return false;
+  ListProblem sounds, scripts, pictures, objects;
+  LoadGlobalSounds(&sounds);
+  if (!ListLoaded(sounds)) return false;
   g_objLogicLayer = std::make_shared<GameLogicLayer>();
-  if (!LoadGlobalScripts() || OrderlyStopRequested()) return false;
-  if (!LoadGlobalPictures() || OrderlyStopRequested()) return false;
-  if (!LoadGlobalObjects(g_objLogicLayer, surface) || OrderlyStopRequested()) return false;
+  LoadGlobalScripts(&scripts);
+  if (!ListLoaded(scripts)) return false;
+  LoadGlobalPictures(&pictures);
+  if (!ListLoaded(pictures)) return false;
+  LoadGlobalObjects(g_objLogicLayer, surface, &objects);
+  if (!ListLoaded(objects)) return false;
   g_objLogicLayer->Initialize(surface);
   if (OrderlyStopRequested()) return false;
   g_objLogicLayer->TurnOn();
   if (OrderlyStopRequested()) return false;
   if (!g_objLogicLayer->CurrentScreen()) {
-    if (Dialogs* dialogs = Platform().dialogs)
-      dialogs->ShowMessage("The first screen \"introscreen\" could not be loaded from \\Info\\screens.txt.",
-                           "");
+    ShowStartUpProblem("The first screen \"introscreen\" could not be loaded from \\Info\\screens.txt.");
     return false;
   }
   return true;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/qtimage/frame_png.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_folder.h"
 
@@ -74,6 +75,47 @@ TEST_F(HeadlessPlayer, TraceKindsCanBeChosen) {
             (std::vector<std::string>{"screen introscreen", "message introscreen cs_hall", "screen hall"}));
 }
 
+// The command language, a row a command: what the trace then holds and
+// what it must not.
+TEST_F(HeadlessPlayer, CommandsDoWhatTheirLanguageSays) {
+  const struct {
+    const char* commands;
+    const char* trace;
+    std::vector<std::string> present;
+    std::vector<std::string> absent;
+  } cases[] = {
+      {"click 400 300\nkey 27\n", "", {"message - exitondemand"}, {}},
+      {"click 400 300\nkey 13\n", "", {"screen hall"}, {"message - exitondemand"}},
+      {"dump nowhere/thing\n", "", {"object nowhere/thing missing"}, {}},
+      {"dump current\n", "screen", {"screen introscreen"}, {"object"}},
+      {"send buynow\n", "url", {"url https://quellwick.example/pimbrook/"}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.commands);
+    std::vector<std::string> arguments = {"play", Folder()};
+    if (*c.trace) arguments.push_back(std::string("--trace=") + c.trace);
+    const auto result = RunProgram("pimbrook-dev", arguments, std::string(c.commands) + "quit\n");
+    ASSERT_EQ(result.status, 0) << result.err;
+    const auto trace = Lines(result.out);
+    EXPECT_TRUE(InOrder(trace, c.present)) << result.out;
+    for (const std::string& line : c.absent)
+      for (const std::string& seen : trace) EXPECT_EQ(seen.rfind(line, 0), std::string::npos) << seen;
+  }
+}
+
+TEST_F(HeadlessPlayer, AShotBeforeTheFirstFrameIsBlack) {
+  const fs::path shot = root.Path() / "first.png";
+  const auto result =
+      RunProgram("pimbrook-dev", {"play", Folder(), "--trace=screen"}, "shot " + shot.string() + "\nquit\n");
+  ASSERT_EQ(result.status, 0) << result.err;
+  std::vector<std::uint32_t> pixels;
+  int width = 0, height = 0;
+  ASSERT_TRUE(ReadPicturePixels(shot.string(), pixels, width, height));
+  EXPECT_EQ(width, 800);
+  EXPECT_EQ(height, 600);
+  for (std::uint32_t pixel : pixels) ASSERT_EQ(pixel & 0xFFFFFFu, 0u);
+}
+
 TEST_F(HeadlessPlayer, KilledMidRunLeavesTheCrashMarkerOn) {
   int in[2], out[2];
   ASSERT_EQ(pipe(in), 0);
@@ -129,13 +171,48 @@ TEST_F(HeadlessPlayer, ExitStatusSaysWhatWentWrong) {
   EXPECT_FALSE(root.Exists("GameRunning.txt")) << "a wrong command line starts nothing";
 }
 
+// Start-up needs every list whole and every file a list names: one box
+// names the file and the problem, then the player ends with status 1 and
+// the crash marker back at "Off".
 TEST_F(HeadlessPlayer, StartUpThatCannotCompleteSaysSoAndSetsTheMarkerBack) {
-  fs::remove(root.Path() / "Info" / "screens.txt");
-  const auto result = RunProgram("pimbrook-dev", {"play", Folder(), "--trace=box"}, "quit\n");
-  EXPECT_EQ(result.status, 1);
-  EXPECT_NE(result.out.find("box File " + Folder() + "\\Info\\screens.txt not found"), std::string::npos)
-      << result.out;
-  EXPECT_EQ(root.Read("GameRunning.txt"), "Off\r\n");
+  const struct {
+    const char* file;
+    const char* content;  // nullptr: the file is removed
+    std::string box;
+  } cases[] = {
+      {"Info/screens.txt", nullptr, "box File \\Info\\screens.txt not found"},
+      {"Info/screens.txt", "\\screens\\hall\\hall.txt\r\n",
+       "box The first screen \"introscreen\" could not be loaded from \\Info\\screens.txt."},
+      {"Info/globalgameobjects.txt", "\\globals\\handcursor.txt\r\n\\globals\\gone.txt\r\n",
+       "box File \\globals\\gone.txt not found"},
+      {"Info/globalsoundstates.txt", "ding\r\n\\sounds\\ding.wav\r\n",
+       "box \\Info\\globalsoundstates.txt:3: file ends where the loop line was expected\\n\\nThe game cannot "
+       "start."},
+      {"Info/globalscriptstates.txt", "cheer\r\n\\scripts\\cheer.txt\r\n----\r\n",
+       "box File \\scripts\\cheer.txt not found"},
+      {"Info/globalpictures.txt", "star\r\n\\pics\\star.bmp\r\n-\r\n",
+       "box \\Info\\globalpictures.txt:2: picture not found: \\pics\\star.bmp\\n\\nThe game cannot start."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    const std::string good = root.Read(c.file);
+    if (c.content) {
+      root.Write(c.file, c.content);
+    } else {
+      fs::remove(root.Path() / c.file);
+    }
+    const auto result = RunProgram("pimbrook-dev", {"play", Folder(), "--trace=box"}, "quit\n");
+    EXPECT_EQ(result.status, 1);
+    std::string boxes;
+    for (const std::string& line : Lines(result.out)) boxes += line.rfind("box ", 0) == 0 ? line + "\n" : "";
+    // A not-found box names the full path; the rest name the file below the folder.
+    std::string expected = c.box;
+    const std::size_t file = expected.find("File \\");
+    if (file != std::string::npos) expected.insert(file + 5, Folder());
+    EXPECT_EQ(boxes, expected + "\n") << "exactly one box";
+    EXPECT_EQ(root.Read("GameRunning.txt"), "Off\r\n");
+    root.Write(c.file, good);
+  }
 }
 
 TEST_F(HeadlessPlayer, SettingsAreReadButNeverWritten) {

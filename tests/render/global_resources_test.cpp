@@ -12,6 +12,7 @@
 #include "render/picture_reference.h"
 #include "scripting/script_state.h"
 #include "scripting/variable.h"
+#include "shell/common/content_reader.h"
 #include "shell/common/program_state.h"
 #include "sound/sound_state.h"
 #include "tests/render/reference_image.h"
@@ -61,12 +62,18 @@ TEST_F(GlobalLists, SoundsAreNamedInitialisedAndLooped) {
   EXPECT_TRUE(errors.Lines().empty());
 }
 
-TEST_F(GlobalLists, ASoundRecordCutShortIsReportedNotFatal) {
+// The list is read to its end with the missing line as "nothing"; start-up
+// is told where it was cut.
+TEST_F(GlobalLists, ASoundRecordCutShortIsReadAndNotedForStartUp) {
   root.Write("Info/globalsoundstates.txt", Lines({
                                                "ding", "\\Sounds\\ding.wav", "loop", "-",  //
                                                "pop", "\\Sounds\\pop.wav", "loop",         //
                                            }));
-  ASSERT_TRUE(LoadGlobalSounds());
+  ListProblem problem;
+  ASSERT_TRUE(LoadGlobalSounds(&problem));
+  EXPECT_FALSE(problem.boxShown);
+  EXPECT_EQ(problem.text,
+            "\\Info\\globalsoundstates.txt:8: file ends where the record's fourth line was expected");
   EXPECT_TRUE(Reported("globalsoundstates.txt", 8)) << ::testing::PrintToString(errors.Lines());
   EXPECT_EQ(g_colGlobalSounds->Count(), 2u);
   EXPECT_TRUE(FindGlobalSound("pop")->DoWeLoop);

@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# The program as a player starts it, under a virtual X server: the launcher
+# shows, Play asks for the child's age, OK starts the game full screen, and
+# the game's exit dialog ends the program with the settings saved.
+# usage: launcher_e2e.sh PROGRAM_DIR FIXTURE LAUNCHER_ART
+set -euo pipefail
+program_dir=$1 fixture=$2 launcher_art=$3
+work=$(mktemp -d)
+xvfb_pid= program_pid=
+cleanup() {
+  [[ -n $program_pid ]] && kill "$program_pid" 2>/dev/null || true
+  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; [[ -f $work/program.log ]] && cat "$work/program.log" >&2; exit 1; }
+
+cp -r "$fixture/." "$work/"
+cp -r "$launcher_art" "$work/Launcher"
+cp "$program_dir/pimbrook" "$work/"
+
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb_pid=$!
+for _ in $(seq 50); do [[ -s $work/display ]] && break; sleep 0.1; done
+[[ -s $work/display ]] || fail "Xvfb did not start"
+export DISPLAY=":$(cat "$work/display")"
+
+# Waits for a visible window with exactly this title and gives its id.
+window() {
+  local id
+  for _ in $(seq 100); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1 || true)
+    [[ -n $id ]] && { echo "$id"; return; }
+    sleep 0.1
+  done
+  fail "no window \"$1\""
+}
+# Clicks at (X, Y) inside the window with id $1.
+click_in() {
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  xdotool mousemove $((X + $2)) $((Y + $3)) click 1
+}
+
+(cd "$work" && ASAN_OPTIONS=detect_leaks=0 exec ./pimbrook) >"$work/program.log" 2>&1 &
+program_pid=$!
+
+launcher=$(window "Wubbet")
+sleep 0.5
+[[ $(tr -d '\r' <"$work/GameMode.txt") == Normal ]] || fail "the launcher did not create GameMode.txt"
+click_in "$launcher" 150 140 # Play
+age=$(window "Options Menu -- Wubbet")
+sleep 0.5
+click_in "$age" 60 276 # "8+ Years Old"
+click_in "$age" 200 390 # OK
+window "Pimbrook 1.0" >/dev/null
+sleep 1
+import -window root "$work/intro.png"
+# The intro's background is blue and fills the screen.
+[[ $(convert "$work/intro.png" -format '%[pixel:p{10,590}]' info:) == "srgb(40,90,160)" ]] || fail "the game is not on screen"
+[[ -f $work/DialogMode.txt ]] || fail "the age group was not remembered"
+[[ $(tr -d "\r" <"$work/DifficultyLevel.txt") == Hard ]] || fail "the age group did not set the difficulty"
+
+xdotool key Escape
+sleep 0.5
+xdotool mousemove 300 320 click 1
+for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$program_pid" 2>/dev/null && fail "the program did not end through the game's exit dialog"
+wait "$program_pid" || fail "the program ended with status $?"
+program_pid=
+[[ $(tr -d '\r' <"$work/GameRunning.txt") == Off ]] || fail "the crash marker is not Off"
+[[ -s $work/userdata.txt ]] || fail "the game was not saved"
+echo "launcher end to end: ok"

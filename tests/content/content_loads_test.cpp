@@ -7,6 +7,7 @@
 #include "shell/common/program_state.h"
 #include "sound/sound_state.h"
 #include "tests/content/sample_game.h"
+#include "tests/support/run_program.h"
 #include "util/content_errors.h"
 #include "util/paths.h"
 #include "util/text.h"
@@ -79,6 +80,13 @@ TEST(SampleGameContent, ListsTheScreensTheGameAsksFor) {
   EXPECT_TRUE(std::any_of(names.begin(), names.end(), [](const std::string& n) {
     return ContainsNoCase(n, "empty") && ContainsNoCase(n, "room");
   })) << "a supply room";
+}
+
+// The content checker, as an author runs it, finds nothing to say.
+TEST(SampleGameContent, TheContentCheckerFindsNothing) {
+  const auto result = testing::RunProgram("pimbrook-dev", {"check", PIMBROOK_CONTENT_DIR});
+  EXPECT_EQ(result.status, 0) << result.out << result.err;
+  EXPECT_EQ(result.out, "");
 }
 
 TEST(SampleGameContent, StaysSmall) {

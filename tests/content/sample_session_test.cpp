@@ -93,7 +93,8 @@ TEST_F(SampleGame, TheSessionPlaysFromTheIntroToTheExitDialog) {
   ASSERT_EQ(again.status, 0) << again.err;
   const auto dumps = SplitLines(again.out);
   ASSERT_EQ(dumps.size(), 5u) << again.out;
-  EXPECT_NE(dumps[0].find("children="), std::string::npos);
+  // The two arrows, the hand and the six tools picked up.
+  EXPECT_NE(dumps[0].find("children=9"), std::string::npos) << dumps[0];
   EXPECT_NE(dumps[1].find("state=better1"), std::string::npos) << dumps[1];
   EXPECT_NE(dumps[2].find("state=taken"), std::string::npos) << dumps[2];
   EXPECT_NE(dumps[3].find("state=better2"), std::string::npos) << dumps[3];

@@ -110,6 +110,88 @@ void BM_LoadEverySampleScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadEverySampleScreen)->Unit(benchmark::kMillisecond);
 
+// The bunny's first script as the game runs it: a wrong tool, so every
+// run takes the same branch, with its <currentstate> and <objectname>.
+void BM_SamplePatientScriptRun(benchmark::State& state) {
+  SampleRun run;
+  if (!run.started) {
+    state.SkipWithError("the sample game did not start");
+    return;
+  }
+  g_objLogicLayer->HandleMessage("cs_bunnyroom", nullptr, false, false);
+  const auto screen = g_objLogicLayer->CurrentScreen();
+  const auto* bunny = screen ? screen->Children().Find("bunny") : nullptr;
+  if (!bunny) {
+    state.SkipWithError("no bunny in the bunny's room");
+    return;
+  }
+  for (auto _ : state) (*bunny)->RunScript("step0", "armbandagemouseclick");
+}
+BENCHMARK(BM_SamplePatientScriptRun)->Unit(benchmark::kMicrosecond);
+
+// Peak memory of a child process running the developer player with args;
+// false when it failed.
+bool PeakOfPlayer(const std::vector<std::string>& args, const std::string& input, double& peakKilobytes) {
+  const std::string player = (kProgramFolder / "pimbrook-dev").string();
+  int in[2];
+  if (pipe(in) != 0) return false;
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(in[0], 0);
+    close(in[1]);
+    const int devnull = ::open("/dev/null", O_WRONLY);
+    dup2(devnull, 1);
+    dup2(devnull, 2);
+    std::vector<char*> argv = {const_cast<char*>(player.c_str())};
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    execv(player.c_str(), argv.data());
+    _exit(127);
+  }
+  close(in[0]);
+  if (write(in[1], input.data(), input.size()) < 0) {
+    // The player may have stopped reading; its status says how it ended.
+  }
+  close(in[1]);
+  int status = 0;
+  rusage usage{};
+  wait4(pid, &status, 0, &usage);
+  peakKilobytes = std::max(peakKilobytes, static_cast<double>(usage.ru_maxrss));
+  return WIFEXITED(status) && WEXITSTATUS(status) <= 1;
+}
+
+// Hostile files cost memory in proportion to their size, no more: every
+// line of the little hostile game's room replaced by 1 MB, checked; then
+// the sample game played with 10 MB settings files.
+void BM_PeakMemoryOnHostileFiles(benchmark::State& state) {
+  double checkKilobytes = 0, playKilobytes = 0;
+  const std::string line(1 << 20, 'x');
+  for (auto _ : state) {
+    state.PauseTiming();
+    testing::TempFolder hostile;
+    fs::copy(fs::path(PIMBROOK_FIXTURES) / "hostile", hostile.Path(), fs::copy_options::recursive);
+    for (const auto& entry : fs::directory_iterator(hostile.Path() / "screens" / "room")) {
+      const std::string name = "screens/room/" + entry.path().filename().string();
+      const std::string good = hostile.Read(name);
+      hostile.Write(name, line + "\r\n" + good + line + "\r\n");
+    }
+    testing::TempFolder game;
+    fs::copy(kProgramFolder / "Info", game.Path() / "Info", fs::copy_options::recursive);
+    fs::copy(kProgramFolder / "screens", game.Path() / "screens", fs::copy_options::recursive);
+    const std::string big(10 << 20, 'x');
+    for (const char* settings :
+         {"GameMode.txt", "Personalize.txt", "DifficultyLevel.txt", "GraphicsMode.txt"})
+      game.Write(settings, big);
+    state.ResumeTiming();
+    if (!PeakOfPlayer({"check", hostile.Path().string()}, "", checkKilobytes) ||
+        !PeakOfPlayer({"play", game.Path().string()}, "quit\n", playKilobytes))
+      state.SkipWithError("the player failed");
+  }
+  state.counters["check_peak_MB"] = checkKilobytes / 1024.0;
+  state.counters["play_peak_MB"] = playKilobytes / 1024.0;
+}
+BENCHMARK(BM_PeakMemoryOnHostileFiles)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 // pimbrook-dev play on a fresh copy of the game, quitting at once.
 void BM_ColdStartOfTheHeadlessPlayer(benchmark::State& state) {
   double peakKilobytes = 0;

@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "logic/game_run_hooks.h"
-#include "shell/common/settings.h"
-#include "shell/common/maker.h"
 #include "logic/screen_keeper.h"
 #include "objects/game_object.h"
+#include "platform/headless/headless_media_graph.h"
 #include "platform/headless/seeded_random.h"
+#include "platform/services.h"
+#include "shell/common/maker.h"
 #include "shell/common/program_state.h"
+#include "shell/common/settings.h"
 #include "sound/sound_state.h"
 #include "tests/logic/logic_game.h"
 #include "tests/support/content_error_capture.h"
+#include "tests/support/object_files.h"
 #include "tests/support/sound_files.h"
 
 namespace pimbrook {
@@ -240,7 +245,10 @@ INSTANTIATE_TEST_SUITE_P(
                  {"tool_pencil", "tool_alreadyhavetool"}},
         ToolCase{"tool_toomany", "default", "default", "toomany", false, {"tool_toomany"}},
         ToolCase{
-            "tool_pencil_extra_word", "default", "default", "default", false, {"tool_pencil_extra_word"}}),
+            "tool_pencil_extra_word", "default", "default", "default", false, {"tool_pencil_extra_word"}},
+        // toobj goes whole to the current screen; the room has no doctor of its own.
+        ToolCase{"toobj_scalpel_runscript_toolwon", "won", "default", "default", false, {}},
+        ToolCase{"toobj_doctor_runstate_toomany", "default", "default", "toomany", false, {}}),
     [](const auto& info) { return std::to_string(info.index); });
 
 TEST(GameLogicLayer, TheToolItemHelpIsGivenOnce) {
@@ -339,7 +347,15 @@ TEST(GameLogicLayer, ValueScreenPicksAReminderScreen) {
 TEST(GameLogicLayer, ToolResetsExitDialogAndTheProductPage) {
   TempFolder root;
   LogicGame game(root);
+  for (const char* name : {"handtool", "medicalbooktool"}) {
+    testing::ObjectSpec spec;
+    spec.type = "tool";
+    spec.name = name;
+    testing::WriteObject(root, "globals", spec);
+  }
   game.Start();
+  for (const char* name : {"handtool", "medicalbooktool"})
+    game.world->LoadGlobal(std::string("\\globals\\") + name + ".txt")->SetParent(game.layer);
   auto& layer = *game.layer;
   const auto tools = layer.ToolsScreen();
   game.Send("cs_room1");
@@ -351,11 +367,19 @@ TEST(GameLogicLayer, ToolResetsExitDialogAndTheProductPage) {
   EXPECT_EQ(layer.CurrentCursor(), "hand");
   EXPECT_EQ(layer.Cursor(), game.Global("handcursor"));
 
-  game.Send("toscreen_tools_addglobalobj_penciltool");
+  for (const char* tool : {"penciltool", "handtool", "medicalbooktool"})
+    game.Send(std::string("toscreen_tools_addglobalobj_") + tool);
   game.Send("cursor_pencil");
   game.Send("resettools");
-  EXPECT_TRUE(ChildNames(tools).empty());
+  EXPECT_EQ(ChildNames(tools), (Names{"handtool", "medicalbooktool"}));
   EXPECT_EQ(layer.CurrentCursor(), "hand");
+
+  game.Send("toscreen_tools_addglobalobj_penciltool");
+  game.Send("cursor_pencil");
+  game.Send("resetalltools");
+  EXPECT_EQ(ChildNames(tools), Names{"handtool"}) << "even the book goes";
+  EXPECT_EQ(layer.CurrentCursor(), "hand");
+  EXPECT_EQ(layer.Cursor(), game.Global("handcursor"));
 
   game.Send("exitondemand");
   EXPECT_TRUE(layer.ExitDialog());
@@ -406,6 +430,49 @@ TEST(GameLogicLayer, ExitFromInsideAScreenEndsTheGameSafely) {
   EXPECT_FALSE(game.Running());
   EXPECT_TRUE(scalpel->IsReleased());
   EXPECT_TRUE(root.Exists("userdata.txt"));
+}
+
+// Headless players that remember the last volume set for each file.
+class VolumeProbe : public MediaGraphFactory {
+ public:
+  std::unique_ptr<MediaGraph> Create() override {
+    return std::make_unique<Graph>(*Platform().clock, volumes);
+  }
+  std::map<std::string, long> volumes;  // by the file's real path
+
+ private:
+  class Graph : public HeadlessMediaGraph {
+   public:
+    Graph(const Clock& clock, std::map<std::string, long>& volumes)
+        : HeadlessMediaGraph(clock), volumes_(volumes) {}
+    bool RenderFile(const std::string& path, std::string* error) override {
+      path_ = path;
+      return HeadlessMediaGraph::RenderFile(path, error);
+    }
+    void SetVolume(long volume) override {
+      HeadlessMediaGraph::SetVolume(volume);
+      volumes_[path_] = volume;
+    }
+
+   private:
+    std::map<std::string, long>& volumes_;
+    std::string path_;
+  };
+};
+
+TEST(GameLogicLayer, TheMusicIsTheDoodleLoopFourDecibelsDown) {
+  TempFolder root;
+  VolumeProbe probe;
+  LogicGame game(root);
+  game.media = &probe;
+  const auto file = root.Write("info/doodle.wma", testing::ToneWav(1000));
+  game.Start();
+  const auto music = game.layer->Music();
+  ASSERT_NE(music, nullptr);
+  EXPECT_EQ(music->Sound, g_strAppPath + "\\info\\doodle.wma");
+  EXPECT_TRUE(music->DoWeLoop);
+  EXPECT_TRUE(music->IsPlaying());
+  EXPECT_EQ(probe.volumes, (std::map<std::string, long>{{file.string(), -400}}));
 }
 
 TEST(GameLogicLayer, TheDrawTimerCountsFramesAndRestartsTheMusic) {

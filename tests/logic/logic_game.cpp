@@ -3,6 +3,7 @@
 #include "logic/game_run_hooks.h"
 #include "logic/screen_keeper.h"
 #include "objects/game_object.h"
+#include "platform/services.h"
 #include "shell/common/program_state.h"
 #include "tests/support/object_files.h"
 #include "util/text.h"
@@ -117,6 +118,7 @@ LogicGame::~LogicGame() {
 
 void LogicGame::Start() {
   world = std::make_unique<ObjectWorld>(root.Path().string());
+  if (media) Platform().media = media;
   SetShutdownGameHandler([this] { ++shutdownRequests; });
   SetSystemPointerHandler([this](bool shown) { pointerShown.push_back(shown); });
   layer = std::make_shared<RecordingLayer>();

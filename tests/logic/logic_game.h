@@ -55,6 +55,8 @@ class LogicGame {
   std::vector<std::string> CacheNames() const;
 
   const TempFolder& root;
+  // When set, Start plays sounds through it instead of the headless player.
+  MediaGraphFactory* media = nullptr;
   std::unique_ptr<ObjectWorld> world;
   std::shared_ptr<RecordingLayer> layer;
   int shutdownRequests = 0;

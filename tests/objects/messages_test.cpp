@@ -8,9 +8,11 @@
 #include "platform/headless/seeded_random.h"
 #include "platform/services.h"
 #include "shell/common/program_state.h"
+#include "sound/dshow_obj.h"
 #include "tests/support/object_files.h"
 #include "tests/support/object_world.h"
 #include "tests/support/recording_parent.h"
+#include "tests/support/sound_files.h"
 #include "tests/support/temp_folder.h"
 
 namespace pimbrook {
@@ -188,11 +190,75 @@ TEST_F(Messages, StatementTokens) {
   leaf->ProcessState("wave");
   leaf->Interpret("change <incrementstate>", false, false);
   EXPECT_EQ(leaf->CurrentState(), "wave") << "a name without better stays";
-  leaf->Interpret("mtp hello_<objectname>_<objecttype>_<currentstate>", false, false);
-  leaf->Interpret("mtp nothing_here too many words", false, false);
-  leaf->Interpret("", false, false);
-  leaf->Interpret("dance wave", false, false);
-  EXPECT_EQ(parent->messages, (std::vector<std::string>{"hello_leaf_button_wave", "nothing_here"}));
+
+  // A tool whose frame has a "blade" region across its top and whose sound
+  // is named by its root name.
+  root.Write("o/snip.wma", ToneWav(300));
+  ObjectSpec spec{"tool", "scalpeltool", {{"default", "nothing", "still"}}};
+  FrameSpec frame{"f", -1, -1, 60, 40};
+  frame.regions = {{"blade", {0, 0, 59, 9}}};
+  spec.frames = {frame};
+  spec.animations = {{"still", 100, true, {"f"}}};
+  spec.soundFile = Lines({"scalpel", "\\o\\snip.wav", "nonloop", "nothing"});
+  WriteObject(root, "o", spec);
+  auto tool = world->Load("\\o\\scalpeltool.txt");
+  ASSERT_NE(tool, nullptr);
+  tool->SetParent(parent);
+  tool->TurnOn();
+  ASSERT_EQ(tool->LookUpRegion(5, 5), "blade");
+
+  const struct {
+    GameObject* object;
+    const char* statement;
+    std::vector<std::string> reachesTop;
+    const char* playing = "";  // the object's last sound afterwards
+  } cases[] = {
+      {leaf.get(), "mtp hello_<objectname>_<objecttype>_<currentstate>", {"hello_leaf_button_wave"}},
+      {leaf.get(), "mtp nothing_here too many words", {"nothing_here"}},
+      {leaf.get(), "", {}},
+      {leaf.get(), "dance wave", {}},
+      {leaf.get(), "mtp at_<currentregion>", {"at_"}},  // no region looked up yet
+      {tool.get(), "mtp <objectname>", {"scalpeltool"}},
+      {tool.get(), "mtp <RootObjectName>", {"scalpel"}},
+      {tool.get(), "mtp <rootobjectname>_<objectname>", {"scalpel_<objectname>"}},
+      {tool.get(), "mtp cut_<currentregion>", {"cut_blade"}},
+      {tool.get(), "runsound <rootobjectname>", {}, "scalpel"},
+  };
+  for (const auto& c : cases) {
+    parent->messages.clear();
+    c.object->Interpret(c.statement, false, false);
+    EXPECT_EQ(parent->messages, c.reachesTop) << c.statement;
+    EXPECT_EQ(c.object->PlayingSound(), c.playing) << c.statement;
+  }
+  EXPECT_TRUE(tool->GetDShowObj()->StillPlaying(0)) << "runsound plays the sound";
+  tool->TurnOff();
+  tool->Release(false);
+}
+
+// Messages that are not about points reach the point system's core.
+TEST_F(Messages, APointSystemHandsOtherMessagesToItsCore) {
+  WriteObject(root, "o",
+              {"pointsystem", "chart", {{"default"}}, {}, {}, {}, {"\\o\\lamp.txt", "\\o\\topdialog.txt"}});
+  auto chart = world->Load("\\o\\chart.txt");
+  ASSERT_NE(dynamic_cast<PointSystemObject*>(chart.get()), nullptr);
+  chart->SetParent(parent);
+  auto lamp = Child(*chart, "lamp");
+  auto dialog = Child(*chart, "topdialog");
+  ASSERT_NE(lamp, nullptr);
+  ASSERT_NE(dialog, nullptr);
+
+  chart->HandleMessage("hidetype_button", nullptr, false, false);
+  EXPECT_FALSE(lamp->Visible);
+  EXPECT_TRUE(dialog->Visible);
+  EXPECT_EQ(parent->messages, std::vector<std::string>{"hidetype_button"}) << "hidetype always goes on up";
+  chart->HandleMessage("showobj_lamp", nullptr, false, false);
+  EXPECT_TRUE(lamp->Visible);
+  chart->HandleMessage("addpoints_stars_2", nullptr, false, false);
+  EXPECT_EQ(parent->messages, std::vector<std::string>{"hidetype_button"});
+  auto* points = dynamic_cast<PointSystemObject*>(chart.get());
+  ASSERT_EQ(points->Points().Count(), 1u);
+  EXPECT_EQ(points->Points().At(0).m_nPoints, 2);
+  chart->Release(false);
 }
 
 TEST(PointSystem, CountsPointsByClass) {

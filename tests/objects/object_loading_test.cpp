@@ -2,7 +2,10 @@
 
 #include "objects/game_object.h"
 #include "objects/object_types.h"
+#include "render/picture_reference.h"
+#include "scripting/script_state.h"
 #include "shell/common/program_state.h"
+#include "tests/support/object_files.h"
 #include "tests/support/object_world.h"
 #include "tests/support/temp_folder.h"
 #include "util/content_errors.h"
@@ -11,8 +14,10 @@ namespace pimbrook {
 namespace {
 
 using testing::Lines;
+using testing::ObjectSpec;
 using testing::ObjectWorld;
 using testing::TempFolder;
+using testing::WriteObject;
 
 const std::string kFixture = std::string(PIMBROOK_FIXTURES) + "/objects";
 
@@ -72,6 +77,63 @@ TEST(ObjectLoading, DataFileOfNothingGivesAnEmptyFullScreenObject) {
   EXPECT_EQ(empty->CurrentState(), "");
   EXPECT_EQ(empty->Width, 800);
   EXPECT_EQ(empty->Height, 600);
+}
+
+// The frames and the animation after a "nothing" picture line are there to
+// be read by mistake.
+TEST(ObjectLoading, AnAnimationFileOfNothingIsNotReadFurther) {
+  TempFolder root;
+  ObjectSpec spec{"button", "lamp", {{"default", "nothing", "idle"}}};
+  spec.frames = {{"f", 0, 0, 20, 10}};
+  spec.animations = {{"idle", 100, true, {"f"}}};
+  spec.picture = "Nothing";
+  WriteObject(root, "o", spec);
+  ObjectWorld world(root.Path().string());
+  auto lamp = world.Load("\\o\\lamp.txt");
+  ASSERT_NE(lamp, nullptr);
+  EXPECT_EQ(lamp->PictureName, "Nothing");
+  EXPECT_TRUE(lamp->Frames().Empty());
+  EXPECT_EQ(lamp->QueryAnimationState("idle"), nullptr);
+  EXPECT_EQ(lamp->DirectDrawingSurface(), nullptr);
+  EXPECT_TRUE(world.textures.loaded.empty()) << "no picture is loaded for \"nothing\"";
+  EXPECT_EQ(lamp->Width, 800) << "no frames: the whole screen";
+  EXPECT_EQ(lamp->Height, 600);
+  EXPECT_EQ(lamp->CurrentState(), "default");
+  EXPECT_TRUE(ContentProblems().empty());
+}
+
+// "globalpicture_" and "globalscript_" lines share what start-up loaded
+// instead of loading their own.
+TEST(ObjectLoading, GlobalPicturesAndScriptsAreSharedNotLoaded) {
+  TempFolder root;
+  ObjectSpec spec{"button", "star", {{"default", "cheer", "shine"}}};
+  spec.frames = {{"f", 0, 0, 20, 10}};
+  spec.animations = {{"shine", 100, true, {"f"}}};
+  spec.picture = "globalpicture_Sparkle";
+  spec.scripts = {{"globalscript_cheer", {"begin", "mtp not_the_global_one", "end"}}};
+  WriteObject(root, "o", spec);
+  ObjectWorld world(root.Path().string());
+  auto picture = std::make_shared<PictureReference>();
+  picture->m_strName = "sparkle";
+  picture->m_ptrPicture = std::make_shared<Texture>();
+  picture->m_nWidth = 30;
+  picture->m_nHeight = 20;
+  g_colGlobalPictures->Add("sparkle", picture);
+  auto cheer = std::make_shared<ScriptState>("cheer");
+  g_colGlobalScripts->Add("cheer", cheer);
+
+  auto star = world.Load("\\o\\star.txt");
+  ASSERT_NE(star, nullptr);
+  EXPECT_EQ(star->DirectDrawingSurface(), picture->m_ptrPicture);
+  EXPECT_EQ(star->TextureWidth(), 30) << "the global picture's own size";
+  EXPECT_EQ(star->TextureHeight(), 20);
+  EXPECT_TRUE(world.textures.loaded.empty());
+  EXPECT_EQ(star->Width, 20) << "the frames are still the object's own";
+  ASSERT_EQ(star->ScriptStates().Count(), 1u);
+  EXPECT_EQ(star->ScriptStates().KeyAt(0), "cheer");
+  EXPECT_EQ(star->ScriptStates().At(0), cheer)
+      << "the global script state itself, not one read from its file";
+  for (const auto& problem : ContentProblems()) ADD_FAILURE() << FormatContentProblem(problem);
 }
 
 TEST(ObjectLoading, PathTokensResolveAgainstTheObjectsFolder) {

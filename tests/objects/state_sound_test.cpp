@@ -2,9 +2,11 @@
 
 #include "diagnostics/trace.h"
 #include "objects/game_object.h"
+#include "shell/common/settings.h"
 #include "sound/dshow_obj.h"
 #include "tests/support/object_files.h"
 #include "tests/support/object_world.h"
+#include "tests/support/recording_parent.h"
 #include "tests/support/sound_files.h"
 #include "tests/support/temp_folder.h"
 
@@ -14,15 +16,18 @@ namespace {
 using namespace testing;
 
 // A talker whose "talk" state plays a 300 ms line over a looping two-frame
-// animation; "quiet" plays nothing.
+// animation; "quiet" plays nothing; "better1-owww" flinches for one frame.
 ObjectSpec Talker(const std::string& type, const std::string& name) {
   ObjectSpec spec;
   spec.type = type;
   spec.name = name;
-  spec.states = {
-      {"default", "nothing", "idle"}, {"talk", "nothing", "mouth", "hello"}, {"quiet", "nothing", "idle"}};
+  spec.states = {{"default", "nothing", "idle"},
+                 {"talk", "nothing", "mouth", "hello"},
+                 {"quiet", "nothing", "idle"},
+                 {"better1", "nothing", "idle"},
+                 {"better1-owww", "nothing", "flinch"}};
   spec.frames = {{"a"}, {"b"}};
-  spec.animations = {{"idle", 100, true, {"a"}}, {"mouth", 50, true, {"a b"}}};
+  spec.animations = {{"idle", 100, true, {"a"}}, {"mouth", 50, true, {"a b"}}, {"flinch", 100, false, {"b"}}};
   // The content names the ".wav"; the ".wma" beside it is what plays.
   spec.soundFile = Lines({"hello", "\\s\\hello.wav", "nonloop", "nothing"});
   return spec;
@@ -82,6 +87,83 @@ TEST_F(StateSound, TurningOffStopsTheSoundAStateStarted) {
   world->platform.timers.Advance(1000);
   EXPECT_EQ(talker->CurrentState(), "talk") << "an off object keeps its state";
   EXPECT_EQ(talker->GetDShowObj()->GetPosition(), 0.0) << "stopped and back at the start";
+}
+
+TEST_F(StateSound, ChangingToTheCurrentStateRestartsItsSoundButNotItsAnimation) {
+  talker->TurnOn();
+  talker->ProcessState("talk");
+  world->platform.timers.Advance(150);
+  const auto player = talker->GetDShowObj();
+  ASSERT_DOUBLE_EQ(player->GetPosition(), 0.15);
+  ASSERT_EQ(talker->CurrentFrames().front()->Name, "b");
+  const auto timer = talker->TimerID;
+
+  talker->ProcessState("talk");
+  EXPECT_DOUBLE_EQ(player->GetPosition(), 0.0) << "the line starts again";
+  EXPECT_TRUE(player->StillPlaying(0));
+  EXPECT_EQ(talker->CurrentFrames().front()->Name, "b") << "the mouth goes on where it was";
+  EXPECT_EQ(talker->TimerID, timer);
+  world->platform.timers.Advance(200);
+  EXPECT_EQ(talker->TimerID, timer) << "the restarted line is still playing";
+}
+
+// Running the state an object is in does nothing, except for the doctor, who
+// saves the state to come back to and says its line again.
+TEST_F(StateSound, RunningTheCurrentStateDoesNothingExceptForTheDoctor) {
+  for (GameObject* object : {talker.get(), doctor.get()}) {
+    object->TurnOn();
+    object->ProcessState("talk");
+  }
+  world->platform.timers.Advance(100);
+  const struct {
+    GameObject* object;
+    std::vector<std::string> returnStates;
+    double soundPosition;
+  } cases[] = {{talker.get(), {}, 0.1}, {doctor.get(), {"talk"}, 0.0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.object->ObjectName);
+    c.object->RunState("TALK");
+    EXPECT_EQ(c.object->CurrentState(), "talk");
+    EXPECT_EQ(c.object->ReturnStates(), c.returnStates);
+    EXPECT_DOUBLE_EQ(c.object->GetDShowObj()->GetPosition(), c.soundPosition);
+  }
+}
+
+// How an object comes back from a one-frame "better1-owww" run started in
+// "better1": a patient starts over unless the game is easy.
+TEST(PatientReaction, TheWayBackFromOwwwDependsOnTheDifficulty) {
+  const struct {
+    const char* type;
+    const char* difficulty;
+    const char* stateAfter;
+    std::vector<std::string> toParent;
+  } cases[] = {
+      {"patient", "normal", "default", {"toobj_doctor_runstate_startover"}},
+      {"patient", "Hard", "default", {"toobj_doctor_runstate_startover"}},
+      {"patient", "Easy", "better1", {"toobj_doctor_runstate_tryagain"}},
+      {"button", "normal", "better1", {}},
+      {"doctor", "normal", "better1", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.type) + " " + c.difficulty);
+    TempFolder root;
+    WriteObject(root, "s", Talker(c.type, "kid"));
+    ObjectWorld world(root.Path().string());
+    auto parent = std::make_shared<RecordingParent>();
+    auto kid = world.Load("\\s\\kid.txt");
+    ASSERT_NE(kid, nullptr);
+    kid->SetParent(parent);
+    kid->TurnOn();
+    kid->ProcessState("better1");
+    g_strDifficulty = c.difficulty;
+    kid->RunState("better1-owww");
+    g_strDifficulty = "normal";
+    EXPECT_EQ(kid->CurrentState(), c.stateAfter);
+    EXPECT_TRUE(kid->ReturnStates().empty());
+    EXPECT_EQ(parent->messages, c.toParent);
+    kid->TurnOff();
+    kid->Release(false);
+  }
 }
 
 class Recorder : public TraceSink {

@@ -2,6 +2,7 @@
 
 #include "objects/game_object.h"
 #include "shell/common/program_state.h"
+#include "shell/common/text_stream.h"
 #include "tests/support/object_world.h"
 #include "tests/support/temp_folder.h"
 
@@ -123,6 +124,16 @@ TEST_F(Tree, LoadingAMementoAttachesANamedGlobalObjectWithoutTurningItOn) {
   EXPECT_FALSE(doctor->Visible);
   EXPECT_FALSE(doctor->ObjectOn);
   EXPECT_EQ(doctor->Parent(), nullptr);
+}
+
+TEST_F(Tree, AnObjectHeaderIsTheLineAfterItsBeginLine) {
+  const auto path = root.Write("saved.txt", Lines({"begin", "room", "3", "begin", "ball"}));
+  auto saved = TextStream::Open(path, TextStream::ForReading);
+  ASSERT_NE(saved, nullptr);
+  EXPECT_EQ(room->GetObjHeader(*saved), "room");
+  EXPECT_EQ(saved->ReadLine(), "3") << "two lines taken, no more";
+  EXPECT_EQ(room->GetObjHeader(*saved), "ball");
+  EXPECT_TRUE(saved->AtEndOfStream());
 }
 
 TEST_F(Tree, TheFinalReleaseFreesGlobalObjectsAndTheirChildren) {

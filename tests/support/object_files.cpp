@@ -17,7 +17,9 @@ std::string WriteObject(const TempFolder& root, const std::string& folder, const
   std::string animationLine = "nothing";
   if (!spec.frames.empty()) {
     animationLine = dir + "-anim.txt";
-    std::vector<std::string> anim = {"\\" + folder + "\\" + spec.name + ".bmp", dir + "-frames.txt"};
+    const std::string picture =
+        spec.picture.empty() ? "\\" + folder + "\\" + spec.name + ".bmp" : spec.picture;
+    std::vector<std::string> anim = {picture, dir + "-frames.txt"};
     for (const AnimationSpec& a : spec.animations) {
       anim.insert(anim.end(), {a.name, std::to_string(a.interval), a.loop ? "loop" : "nonloop", "nothing"});
       anim.insert(anim.end(), a.frameSets.begin(), a.frameSets.end());

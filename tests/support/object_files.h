@@ -42,6 +42,7 @@ struct ObjectSpec {
   std::vector<std::string> children;      // children-file lines
   std::string preferences = "nothing";
   std::string soundFile;  // the sound file's content; none when empty
+  std::string picture;    // the animation file's picture line; the object's own picture when empty
 };
 
 // Writes the object under folder (a path relative to root, no leading

@@ -5,30 +5,16 @@
 # usage: game_window_e2e.sh PROGRAM_DIR FIXTURE REFERENCE
 set -euo pipefail
 program_dir=$1 fixture=$2 reference=$3
-work=$(mktemp -d)
-xvfb_pid= game_pid=
-cleanup() {
-  [[ -n $game_pid ]] && kill "$game_pid" 2>/dev/null || true
-  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/xvfb_session.sh"
 
 cp -r "$fixture/." "$work/"
 cp "$program_dir/pimbrook" "$work/"
 
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 50); do [[ -s $work/display ]] && break; sleep 0.1; done
-[[ -s $work/display ]] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
-
 # The game's own leaks are checked by the unit tests; X and Qt keep theirs.
-(cd "$work" && ASAN_OPTIONS=detect_leaks=0 exec ./pimbrook --start-game) >"$work/game.log" 2>&1 &
-game_pid=$!
+(cd "$work" && ASAN_OPTIONS=detect_leaks=0 exec ./pimbrook --start-game) >"$work/program.log" 2>&1 &
+program_pid=$!
 for _ in $(seq 100); do xdotool search --name "Pimbrook 1.0" >/dev/null 2>&1 && break; sleep 0.1; done
-xdotool search --name "Pimbrook 1.0" >/dev/null 2>&1 || fail "the game window did not appear: $(cat "$work/game.log")"
+xdotool search --name "Pimbrook 1.0" >/dev/null 2>&1 || fail "the game window did not appear: $(cat "$work/program.log")"
 sleep 1
 import -window root "$work/intro.png"
 # The intro's background is blue: the first frame has been shown.
@@ -44,10 +30,10 @@ differing=$(compare -metric AE -fuzz 3% "$work/hall.png" "$reference" "$work/dif
 xdotool key Escape
 sleep 0.5
 xdotool mousemove 300 320 click 1
-for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$game_pid" 2>/dev/null && fail "the game did not end through its exit dialog"
-wait "$game_pid" || fail "the game ended with status $?: $(cat "$work/game.log")"
-game_pid=
+for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$program_pid" 2>/dev/null && fail "the game did not end through its exit dialog"
+wait "$program_pid" || fail "the game ended with status $?: $(cat "$work/program.log")"
+program_pid=
 [[ $(tr -d '\r' <"$work/GameRunning.txt") == Off ]] || fail "the crash marker is not Off"
 [[ -s $work/userdata.txt && -s $work/HelpSys.txt ]] || fail "the saved game or the help flags were not written"
 echo "game window end to end: ok"

@@ -5,25 +5,11 @@
 # usage: launcher_e2e.sh PROGRAM_DIR FIXTURE LAUNCHER_ART
 set -euo pipefail
 program_dir=$1 fixture=$2 launcher_art=$3
-work=$(mktemp -d)
-xvfb_pid= program_pid=
-cleanup() {
-  [[ -n $program_pid ]] && kill "$program_pid" 2>/dev/null || true
-  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; [[ -f $work/program.log ]] && cat "$work/program.log" >&2; exit 1; }
+source "$(dirname "$0")/xvfb_session.sh"
 
 cp -r "$fixture/." "$work/"
 cp -r "$launcher_art" "$work/Launcher"
 cp "$program_dir/pimbrook" "$work/"
-
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 50); do [[ -s $work/display ]] && break; sleep 0.1; done
-[[ -s $work/display ]] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
 
 # Waits for a visible window with exactly this title and gives its id.
 window() {

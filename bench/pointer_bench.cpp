@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,29 @@ using namespace pimbrook::testing;
   const auto x = static_cast<std::int16_t>((step * 37) % 800);
   const auto y = static_cast<std::int16_t>((step * 53) % 600);
   screen.UpdateGameObject(x, y, "handmouseover");
+}
+
+// The yardstick for a pointer move: the least a move must do, a bare test of
+// the point against 200 rectangles and their two regions each.
+double PlainHitTestNanoseconds() {
+  struct Box {
+    int x, y, w, h;
+  };
+  std::vector<Box> boxes;
+  for (int i = 0; i < 200; ++i) boxes.push_back({(i % 20) * 40, (i / 20) * 60, 40, 30});
+  const int rounds = 20000;
+  long hits = 0;
+  const auto start = std::chrono::steady_clock::now();
+  for (int round = 0; round < rounds; ++round) {
+    const int x = (round * 37) % 800, y = (round * 53) % 600;
+    for (const Box& box : boxes) {
+      benchmark::DoNotOptimize(box);
+      if (x < box.x || y < box.y || x >= box.x + box.w || y >= box.y + box.h) continue;
+      hits += (y - box.y < 10) ? 1 : 2;
+    }
+  }
+  benchmark::DoNotOptimize(hits);
+  return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() / rounds;
 }
 
 class BusyScreen {
@@ -78,6 +102,10 @@ void BM_PointerMoveOver200Objects(benchmark::State& state) {
   int step = 0;
   for (auto _ : state) MoveOnce(*screen, step++);
   state.counters["objects"] = static_cast<double>(screen->Children().Count());
+  const double baseline = PlainHitTestNanoseconds();
+  state.counters["plain_hit_test_us"] = baseline / 1000.0;
+  state.counters["times_plain"] = benchmark::Counter(
+      baseline * 1e-9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   screen->TurnOff();
 }
 BENCHMARK(BM_PointerMoveOver200Objects)->Unit(benchmark::kMicrosecond);

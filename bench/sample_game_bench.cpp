@@ -129,12 +129,13 @@ void BM_SamplePatientScriptRun(benchmark::State& state) {
 }
 BENCHMARK(BM_SamplePatientScriptRun)->Unit(benchmark::kMicrosecond);
 
-// Peak memory of a child process running the developer player with args;
-// false when it failed.
-bool PeakOfPlayer(const std::vector<std::string>& args, const std::string& input, double& peakKilobytes) {
+// Runs the developer player with args and input as a child process, keeps
+// the largest peak memory seen, and gives its exit status (-1: it did not
+// exit normally).
+int PeakOfPlayer(const std::vector<std::string>& args, const std::string& input, double& peakKilobytes) {
   const std::string player = (kProgramFolder / "pimbrook-dev").string();
   int in[2];
-  if (pipe(in) != 0) return false;
+  if (pipe(in) != 0) return -1;
   const pid_t pid = fork();
   if (pid == 0) {
     dup2(in[0], 0);
@@ -157,7 +158,7 @@ bool PeakOfPlayer(const std::vector<std::string>& args, const std::string& input
   rusage usage{};
   wait4(pid, &status, 0, &usage);
   peakKilobytes = std::max(peakKilobytes, static_cast<double>(usage.ru_maxrss));
-  return WIFEXITED(status) && WEXITSTATUS(status) <= 1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 // Hostile files cost memory in proportion to their size, no more: every
@@ -183,16 +184,34 @@ void BM_PeakMemoryOnHostileFiles(benchmark::State& state) {
          {"GameMode.txt", "Personalize.txt", "DifficultyLevel.txt", "GraphicsMode.txt"})
       game.Write(settings, big);
     state.ResumeTiming();
-    if (!PeakOfPlayer({"check", hostile.Path().string()}, "", checkKilobytes) ||
-        !PeakOfPlayer({"play", game.Path().string()}, "quit\n", playKilobytes))
+    // The checker finds problems (status 1); the player must get through.
+    if (PeakOfPlayer({"check", hostile.Path().string()}, "", checkKilobytes) != 1 ||
+        PeakOfPlayer({"play", game.Path().string()}, "quit\n", playKilobytes) != 0)
       state.SkipWithError("the player failed");
   }
   state.counters["check_peak_MB"] = checkKilobytes / 1024.0;
   state.counters["play_peak_MB"] = playKilobytes / 1024.0;
 }
-BENCHMARK(BM_PeakMemoryOnHostileFiles)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PeakMemoryOnHostileFiles)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
-// pimbrook-dev play on a fresh copy of the game, quitting at once.
+// Milliseconds to start and end a trivial program: the yardstick for a
+// cold start.
+double TrivialProgramMilliseconds() {
+  const int rounds = 10;
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < rounds; ++i) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+      execl("/bin/true", "true", nullptr);
+      _exit(127);
+    }
+    waitpid(pid, nullptr, 0);
+  }
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / rounds;
+}
+
+// pimbrook-dev play on a fresh copy of the game up to its first frame (the
+// draw timer's first 100 ms), then the end.
 void BM_ColdStartOfTheHeadlessPlayer(benchmark::State& state) {
   double peakKilobytes = 0;
   for (auto _ : state) {
@@ -200,25 +219,16 @@ void BM_ColdStartOfTheHeadlessPlayer(benchmark::State& state) {
     testing::TempFolder folder;
     fs::copy(kProgramFolder / "Info", folder.Path() / "Info", fs::copy_options::recursive);
     fs::copy(kProgramFolder / "screens", folder.Path() / "screens", fs::copy_options::recursive);
-    const std::string player = (kProgramFolder / "pimbrook-dev").string();
-    const std::string path = folder.Path().string();
     state.ResumeTiming();
-    const pid_t pid = fork();
-    if (pid == 0) {
-      const int devnull = ::open("/dev/null", 0);
-      dup2(devnull, 0);
-      dup2(devnull, 1);
-      execl(player.c_str(), player.c_str(), "play", path.c_str(), nullptr);
-      _exit(127);
-    }
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    peakKilobytes = std::max(peakKilobytes, static_cast<double>(usage.ru_maxrss));
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("the player failed");
+    if (PeakOfPlayer({"play", folder.Path().string()}, "wait 100\nquit\n", peakKilobytes) != 0)
+      state.SkipWithError("the player failed");
   }
   state.counters["peak_MB"] = peakKilobytes / 1024.0;
+  const double trivial = TrivialProgramMilliseconds();
+  state.counters["trivial_program_ms"] = trivial;
+  state.counters["times_trivial"] = benchmark::Counter(
+      trivial * 1e-3, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_ColdStartOfTheHeadlessPlayer)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ColdStartOfTheHeadlessPlayer)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "shell/common/file_helpers.h"
 #include "shell/common/program_state.h"
 #include "util/paths.h"
 
@@ -14,7 +15,7 @@ bool TestingObject::Initialize(const std::string& eventId, const std::string& ev
     return false;
   }
   // A log, not a document: written straight through so lines survive a crash.
-  auto file = std::make_shared<std::ofstream>(ResolvePath(g_strAppPath + "\\" + eventFile),
+  auto file = std::make_shared<std::ofstream>(ResolvePath(AppFilePath("\\" + eventFile)),
                                               std::ios::binary | std::ios::trunc);
   if (!file->is_open()) {
     std::cerr << "event log: cannot create " << eventFile << '\n';

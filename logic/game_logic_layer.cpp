@@ -10,6 +10,7 @@
 #include "platform/device.h"
 #include "platform/services.h"
 #include "render/frame.h"
+#include "shell/common/file_helpers.h"
 #include "shell/common/program_state.h"
 #include "shell/common/settings.h"
 #include "sound/sound_state.h"
@@ -42,7 +43,7 @@ void GameLogicLayer::TurnOn() {
   if (m_objCurrentScreen) TraceScreen(m_objCurrentScreen->ObjectName);
 
   m_objMusic = std::make_shared<SoundState>();
-  m_objMusic->Initialize(g_strAppPath + kMusicFile, false);
+  m_objMusic->Initialize(AppFilePath(kMusicFile), false);
   m_objMusic->SetLoopState("loop");
   m_objMusic->PlaySound();
   m_objMusic->SetVolume(-400);

@@ -2,12 +2,9 @@
 
 #include <cmath>
 
-#include "logic/game_logic_layer.h"
-
 #include "diagnostics/trace.h"
+#include "logic/game_logic_layer.h"
 #include "logic/game_run_hooks.h"
-#include "shell/common/settings.h"
-#include "shell/common/maker.h"
 #include "logic/screen_keeper.h"
 #include "objects/game_object.h"
 #include "platform/clock.h"
@@ -15,7 +12,9 @@
 #include "platform/services.h"
 #include "platform/shell_service.h"
 #include "shell/common/file_helpers.h"
+#include "shell/common/maker.h"
 #include "shell/common/program_state.h"
+#include "shell/common/settings.h"
 #include "sound/sound_state.h"
 #include "util/numbers.h"
 #include "util/text.h"
@@ -109,7 +108,7 @@ void GameLogicLayer::HandleMessage(const std::string& message, const std::shared
   } else if (is("stopmusic")) {
     if (const auto music = m_objMusic) music->StopSound();
   } else if (is("resetgame")) {
-    DeleteFileIfExists(g_strAppPath + "\\" + kSavedGameFile);
+    DeleteFileIfExists(AppFilePath(std::string("\\") + kSavedGameFile));
     m_bGameReset = true;
   } else if (is("exitondemand")) {
     m_bExitDialog = true;

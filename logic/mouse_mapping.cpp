@@ -4,8 +4,8 @@
 // while shown, then the current screen.
 
 #include "logic/game_logic_layer.h"
-#include "shell/common/settings.h"
 #include "objects/game_object.h"
+#include "shell/common/settings.h"
 
 namespace pimbrook {
 

@@ -135,6 +135,9 @@ void GameObject::LoadChildrenObjects(const std::string& fileName, std::int32_t s
       child = CreateGameObject(AppFilePath(header), surface, self);
     }
     if (!child) continue;
+    // The list keeps the first child of a name; say so instead of dropping
+    // the second without a word.
+    if (m_children.Contains(child->ObjectName)) reader.Report(DuplicateKeyMessage(child->ObjectName));
     ApplyPreferencesTo(*child, true, line);
     if (self) {
       self->AddChildObject(child);

@@ -1,12 +1,12 @@
 // The Qt timers behind the game's draw and animation timers.
 
+#include "platform/qt/qt_timer_service.h"
+
 #include <gtest/gtest.h>
 
 #include <QTest>
 #include <set>
 #include <vector>
-
-#include "platform/qt/qt_timer_service.h"
 
 namespace pimbrook {
 namespace {
@@ -18,7 +18,8 @@ TEST(QtTimerService, EachTimerHasAFreshIdAndFiresUntilKilled) {
   const TimerId b = timers.SetTimer(15, [&](TimerId id) { fired.push_back(id); });
   EXPECT_NE(a, 0u);
   EXPECT_NE(a, b);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return std::set<TimerId>(fired.begin(), fired.end()).size() == 2; }, 5000));
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return std::set<TimerId>(fired.begin(), fired.end()).size() == 2; }, 5000));
   EXPECT_TRUE(timers.KillTimer(a));
   EXPECT_FALSE(timers.KillTimer(a)) << "a timer is killed once";
   fired.clear();

@@ -9,6 +9,7 @@
 #include "tests/support/object_world.h"
 #include "tests/support/temp_folder.h"
 #include "util/content_errors.h"
+#include "util/keyed_list.h"
 
 namespace pimbrook {
 namespace {
@@ -193,6 +194,21 @@ TEST(ObjectLoading, BrokenFilesAreReportedWithFileAndLineAndNeverCrash) {
       "\\a\\states.txt:3: file ends where the state's animation was expected",
   };
   EXPECT_EQ(reported, expected);
+}
+
+TEST(ObjectLoading, AChildNamedTwiceKeepsTheFirstAndIsReported) {
+  TempFolder root;
+  const std::string lamp = WriteObject(root, "a", {"button", "lamp"});
+  WriteObject(root, "a", {"hall", "room", {{"default"}}, {}, {}, {}, {lamp, lamp + " xpos_40"}});
+  ObjectWorld world(root.Path().string());
+  ClearContentProblems();
+  auto room = world.Load("\\a\\room.txt");
+  ASSERT_NE(room, nullptr);
+  ASSERT_EQ(room->Children().Count(), 1u);
+  EXPECT_EQ(room->Children().At(0)->xpos, 0) << "the first lamp stays";
+  ASSERT_EQ(ContentProblems().size(), 1u);
+  EXPECT_EQ(ContentProblems()[0].line, 2);
+  EXPECT_EQ(ContentProblems()[0].message, DuplicateKeyMessage("lamp"));
 }
 
 TEST(ObjectLoading, ReleasingAScreenKeepsItsGlobalChildrenAlive) {

@@ -180,9 +180,9 @@ TEST_F(StateSound, TheTraceShowsEachStateBeforeItsSound) {
   talker->ProcessState("quiet");
   talker->HandleMessage("specialeffect_sparkles", nullptr, false, false);
   SetTraceSink(nullptr);
-  const std::vector<std::string> expected = {"state talker default", "state talker talk", "sound play hello",
-                                             "state talker quiet", "sound stop hello",
-                                             "effect talker colGalaxy 5 5"};
+  const std::vector<std::string> expected = {"state talker default", "state talker talk",
+                                             "sound play hello",     "state talker quiet",
+                                             "sound stop hello",     "effect talker colGalaxy 5 5"};
   EXPECT_EQ(recorder.lines, expected);
 }
 

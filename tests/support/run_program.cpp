@@ -9,8 +9,8 @@
 
 namespace pimbrook::testing {
 
-ProgramResult RunProgram(const std::string& name, const std::vector<std::string>& arguments, const std::string& input,
-                         const std::string& workingDirectory) {
+ProgramResult RunProgram(const std::string& name, const std::vector<std::string>& arguments,
+                         const std::string& input, const std::string& workingDirectory) {
   ProgramResult result;
   int in[2], out[2], err[2];
   if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0) return result;

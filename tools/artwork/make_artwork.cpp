@@ -1,9 +1,9 @@
 // Draws the button pictures of the launcher, its dialogs and the photo
 // wizard: each picture button as a normal image (white lettering) and a hover
-// image (cyan lettering), and the three title buttons; and the hero's suit
-// that the photo wizard puts the child's face on. Run it through the
-// `artwork` build target; its output is kept in content/ so nobody needs to
-// run it to play.
+// image (cyan lettering), and the three title buttons. (The hero's suit the
+// wizard puts the face on is drawn with the sample game's art, tools/content.)
+// Run it through the `artwork` build target; its output is kept in content/
+// so nobody needs to run it to play.
 //
 //   pimbrook-artwork CONTENT_FOLDER
 

@@ -1,8 +1,8 @@
 #include "effects/particle_effect.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "platform/clock.h"
 #include "platform/random.h"
@@ -26,7 +26,11 @@ std::uint32_t ColorByte(float part) {
 
 }  // namespace
 
-std::uint32_t FloatToDWord(float value) { return std::bit_cast<std::uint32_t>(value); }
+std::uint32_t FloatToDWord(float value) {
+  std::uint32_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
 
 std::uint32_t ParticleColor(float a, float r, float g, float b) {
   return ColorByte(a) << 24 | ColorByte(r) << 16 | ColorByte(g) << 8 | ColorByte(b);
@@ -69,7 +73,9 @@ bool ParticleEffect::Render(Device& device) {
   // Point scaling stays off, so the minimum size and the scale factors
   // (m_nPointSizeMin, m_nPointScaleC) leave the size as it is.
   device.SetPointSprites(true);
-  device.SetPointSize(std::bit_cast<float>(m_nPointSize));
+  float pointSize;
+  std::memcpy(&pointSize, &m_nPointSize, sizeof pointSize);
+  device.SetPointSize(pointSize);
   device.SetBlendMode(BlendMode::AlphaOne);
   device.SetAlphaBlending(true);
   device.SetTexture(EffectTexture());

@@ -1,9 +1,11 @@
 #pragma once
 // What both developer commands run on: the headless services, the software
-// device and textures read through QImage, with the command's own dialogs.
+// device and the build's picture loader, with the command's own dialogs.
+
+#include <memory>
 
 #include "platform/headless/headless_platform.h"
-#include "platform/qtimage/qt_texture_loader.h"
+#include "platform/picture_files.h"
 #include "platform/software_device.h"
 
 namespace pimbrook::dev {
@@ -11,13 +13,13 @@ namespace pimbrook::dev {
 struct DevPlatform {
   explicit DevPlatform(Dialogs& dialogs) {
     Platform().device = &device;
-    Platform().textures = &textures;
+    Platform().textures = textures.get();
     Platform().dialogs = &dialogs;
   }
 
   HeadlessPlatform headless;
   SoftwareDevice device;
-  QtImageTextureLoader textures;
+  std::unique_ptr<TextureLoader> textures = NewPictureLoader();
 };
 
 }  // namespace pimbrook::dev

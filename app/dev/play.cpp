@@ -7,7 +7,7 @@
 #include "dev_platform.h"
 #include "logic/game_logic_layer.h"
 #include "object_dump.h"
-#include "platform/qtimage/frame_png.h"
+#include "platform/picture_files.h"
 #include "play_script.h"
 #include "player_services.h"
 #include "shell/common/orderly_stop.h"

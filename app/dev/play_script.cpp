@@ -28,7 +28,8 @@ std::optional<PlayCommand> ParsePlayLine(const std::string& rawLine, int number,
     error = "line " + std::to_string(number) + ": " + why + ": " + trimmed;
     return std::nullopt;
   };
-  PlayCommand command{PlayCommand::Kind::Quit};
+  PlayCommand command{};
+  command.kind = PlayCommand::Kind::Quit;
   command.line = number;
   const auto arguments = [&](std::size_t count) { return words.size() == count + 1; };
   if (verb == "wait") {

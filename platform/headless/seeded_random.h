@@ -2,6 +2,7 @@
 // Reproducible random numbers: a seeded generator, or a fixed sequence that
 // tests choose.
 
+#include <cmath>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -13,7 +14,15 @@ namespace pimbrook {
 class SeededRandom : public Random {
  public:
   explicit SeededRandom(std::uint32_t seed = 1) : engine_(seed) {}
-  double NextUnit() override { return std::uniform_real_distribution<double>(0.0, 1.0)(engine_); }
+  // Two raw draws make 64 bits of fraction, mapped by hand: the standard
+  // distributions may map the same draws to other numbers in another
+  // library, and every build must play the same game from the same seed.
+  double NextUnit() override {
+    double sum = static_cast<double>(engine_());
+    sum += static_cast<double>(engine_()) * 4294967296.0;
+    const double unit = sum / 18446744073709551616.0;
+    return unit < 1.0 ? unit : std::nextafter(1.0, 0.0);
+  }
   void Seed(std::uint32_t seed) override { engine_.seed(seed); }
 
  private:

@@ -1,4 +1,4 @@
-#include "platform/qtimage/frame_png.h"
+#include "platform/picture_files.h"
 
 #include <QBuffer>
 #include <QByteArray>

@@ -4,6 +4,8 @@
 #include <QImageReader>
 #include <QString>
 
+#include "platform/picture_files.h"
+
 namespace pimbrook {
 
 std::shared_ptr<Texture> QtImageTextureLoader::Load(const std::string& path, std::uint32_t colorKey) {
@@ -25,5 +27,7 @@ std::shared_ptr<Texture> QtImageTextureLoader::Load(const std::string& path, std
   }
   return texture;
 }
+
+std::unique_ptr<TextureLoader> NewPictureLoader() { return std::make_unique<QtImageTextureLoader>(); }
 
 }  // namespace pimbrook

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/qtimage/frame_png.h"
+#include "platform/picture_files.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_folder.h"
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <sstream>
 
-#include "platform/qtimage/frame_png.h"
+#include "platform/picture_files.h"
 #include "platform/software_device.h"
 
 namespace pimbrook::testing {

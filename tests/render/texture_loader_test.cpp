@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/qtimage/frame_png.h"
+#include "platform/picture_files.h"
 #include "platform/qtimage/qt_texture_loader.h"
 #include "platform/services.h"
 #include "render/picture_reference.h"

@@ -1,12 +1,21 @@
 #pragma once
-// Frames of the drawing device as PNG pictures (headless runs, reference
-// images).
+// Picture files: the game's texture loader, frames written as PNG (headless
+// runs, reference images) and pictures read back as pixels. Two back ends
+// give the same pixels for lossless files: QImage (platform/qtimage) in the
+// desktop builds, a small compiled-in decoder (platform/stbimage) where Qt
+// is not available.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/device.h"
+
 namespace pimbrook {
+
+// The texture loader of this build.
+std::unique_ptr<TextureLoader> NewPictureLoader();
 
 // Writes width x height 0xAARRGGBB pixels as an opaque PNG; false (with
 // error) when it cannot. The file is replaced only once complete.

@@ -14,3 +14,67 @@ target_link_libraries(pimbrook-dev PRIVATE pimbrook_engine pimbrook_stb_image)
 target_link_options(pimbrook-dev PRIVATE ${PIMBROOK_WASM_LINK} -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1
                     -sWASM_ASYNC_COMPILATION=0)
 set_target_properties(pimbrook-dev PROPERTIES SUFFIX ".js")
+
+# The page: the engine with the web platform, the content package, the
+# page's own files, and a service worker that caches them for offline play.
+set(PIMBROOK_SITE_DIR ${CMAKE_BINARY_DIR}/site)
+
+file(GLOB web_platform_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/*.cpp)
+add_executable(pimbrook ${CMAKE_SOURCE_DIR}/app/web/web_main.cpp ${web_platform_sources})
+target_link_libraries(pimbrook PRIVATE pimbrook_engine pimbrook_stb_image)
+target_link_options(pimbrook PRIVATE ${PIMBROOK_WASM_LINK} -sENVIRONMENT=web -sFORCE_FILESYSTEM=1 -lidbfs.js
+                    "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','addRunDependency','removeRunDependency']")
+set_target_properties(pimbrook PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${PIMBROOK_SITE_DIR})
+
+# The content as the page reads it, under /game.
+file(GLOB_RECURSE web_content_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*)
+set(web_content ${CMAKE_BINARY_DIR}/web-content)
+add_custom_command(
+  OUTPUT ${PIMBROOK_SITE_DIR}/game.data ${PIMBROOK_SITE_DIR}/game-data.js
+  COMMAND ${CMAKE_SOURCE_DIR}/tools/web/stage_content.sh ${CMAKE_SOURCE_DIR}/content ${web_content}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${PIMBROOK_SITE_DIR}
+  COMMAND ${CMAKE_COMMAND} -E chdir ${PIMBROOK_SITE_DIR} python3 ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py
+          game.data --preload ${web_content}@/game --js-output=game-data.js
+  DEPENDS ${web_content_files} ${CMAKE_SOURCE_DIR}/tools/web/stage_content.sh
+  COMMENT "Packaging the game content for the page")
+
+# The page's own files and its icons, drawn from the game's artwork.
+file(GLOB web_page_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*)
+list(FILTER web_page_files EXCLUDE REGEX "\\.in$")
+add_custom_command(
+  OUTPUT ${PIMBROOK_SITE_DIR}/page.stamp
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${PIMBROOK_SITE_DIR}
+  COMMAND ${CMAKE_COMMAND} -E copy ${web_page_files} ${PIMBROOK_SITE_DIR}
+  COMMAND ${CMAKE_COMMAND} -E touch ${PIMBROOK_SITE_DIR}/page.stamp
+  DEPENDS ${web_page_files}
+  COMMENT "Copying the page")
+
+
+# The app's icons: the cheering doctor of the game's artwork on the sky.
+find_program(IMAGEMAGICK_CONVERT convert REQUIRED)
+set(icon_source ${CMAKE_SOURCE_DIR}/content/Info/GlobalReferences/doctor/doctor.png)
+set(web_icons)
+foreach(size 192 512)
+  list(APPEND web_icons ${PIMBROOK_SITE_DIR}/icon-${size}.png)
+  add_custom_command(
+    OUTPUT ${PIMBROOK_SITE_DIR}/icon-${size}.png
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${PIMBROOK_SITE_DIR}
+    COMMAND ${IMAGEMAGICK_CONVERT} ${icon_source} -crop 150x250+454+0 +repage -transparent "rgb(200,200,200)"
+            -background "#8fd3ff" -gravity center -extent 300x300 -resize ${size}x${size} -strip
+            ${PIMBROOK_SITE_DIR}/icon-${size}.png
+    DEPENDS ${icon_source}
+    COMMENT "Drawing the ${size} pixel icon"
+    VERBATIM)
+endforeach()
+
+# The service worker's cache is named after the site's content, so a new
+# build replaces the old cache and an unchanged one keeps it.
+add_custom_command(
+  OUTPUT ${PIMBROOK_SITE_DIR}/sw.js
+  COMMAND ${CMAKE_COMMAND} -DSITE=${PIMBROOK_SITE_DIR} -DTEMPLATE=${CMAKE_SOURCE_DIR}/web/sw.js.in -P
+          ${CMAKE_SOURCE_DIR}/cmake/web_service_worker.cmake
+  DEPENDS pimbrook ${PIMBROOK_SITE_DIR}/game.data ${PIMBROOK_SITE_DIR}/page.stamp ${web_icons}
+          ${CMAKE_SOURCE_DIR}/web/sw.js.in
+          ${CMAKE_SOURCE_DIR}/cmake/web_service_worker.cmake
+  COMMENT "Writing the service worker")
+add_custom_target(site ALL DEPENDS ${PIMBROOK_SITE_DIR}/sw.js ${PIMBROOK_SITE_DIR}/game-data.js)

@@ -76,6 +76,11 @@ void GameLogicLayer::TurnOff() {
   auto self = weak_from_this().lock();
   KillDrawTimer();
   ShowSystemPointer(true);
+  SaveProgress();
+}
+
+void GameLogicLayer::SaveProgress() {
+  auto self = weak_from_this().lock();
   const std::shared_ptr<ScreenKeeper> keeper = m_objScreenKeeper;
   if (!m_bGameReset && keeper) keeper->SaveGame(kSavedGameFile);
   SaveHelpFlags(m_help);

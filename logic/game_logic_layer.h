@@ -37,6 +37,9 @@ class GameLogicLayer : public MessageTarget, public std::enable_shared_from_this
   // Stops the draw timer, saves the game unless it was reset, writes the
   // help flags.
   void TurnOff();
+  // What TurnOff writes, without stopping anything: the game (unless it was
+  // reset) and the help flags.
+  void SaveProgress();
   // Drops the screens, the cursor, the animation timers and the keeper.
   void Release();
 

@@ -1,0 +1,116 @@
+// The game in a web page. The page's script (web/page.js) loads this module
+// with the game's content under /game and the player's saved files under
+// /save, then drives it: it advances the game by real elapsed time each
+// animation frame, passes pointer and key input, shows the frames in its
+// canvas, and puts the game away while the page is hidden.
+
+#include <emscripten/emscripten.h>
+
+#include <cstdint>
+#include <ctime>
+#include <memory>
+#include <vector>
+
+#include "platform/web/page_calls.h"
+#include "platform/web/web_platform.h"
+#include "shell/common/program_state.h"
+#include "shell/common/settings.h"
+#include "shell/run/game_input.h"
+#include "shell/run/game_put_away.h"
+#include "shell/run/game_run.h"
+#include "util/file_changes.h"
+#include "util/paths.h"
+
+namespace {
+
+constexpr const char* kProgramFolder = "/game";
+constexpr const char* kDataFolder = "/save";
+
+// A page kept in the background by the browser for long, or a debugger's
+// pause, must not make the game race through minutes of time at once.
+constexpr int kLongestStepMs = 250;
+
+std::unique_ptr<pimbrook::web::WebPlatform> g_platform;
+std::vector<std::uint8_t> g_rgba;  // the last frame, as the canvas takes it
+bool g_newFrame = false;
+
+void KeepFrame(const std::vector<std::uint32_t>& frame) {
+  g_rgba.resize(frame.size() * 4);
+  std::uint8_t* out = g_rgba.data();
+  for (const std::uint32_t pixel : frame) {
+    *out++ = static_cast<std::uint8_t>(pixel >> 16);
+    *out++ = static_cast<std::uint8_t>(pixel >> 8);
+    *out++ = static_cast<std::uint8_t>(pixel);
+    *out++ = 0xFF;
+  }
+  g_newFrame = true;
+}
+
+}  // namespace
+
+extern "C" {
+
+// The page's first call: the services, the player's folder and the options
+// as the launcher reads them. 1 when the last game did not end cleanly and
+// safe mode is to be offered.
+EMSCRIPTEN_KEEPALIVE int pimbrook_load() {
+  using namespace pimbrook;
+  if (!g_platform) {
+    g_platform = std::make_unique<web::WebPlatform>(static_cast<std::uint32_t>(std::time(nullptr)));
+    g_platform->device.SetPresentHandler(KeepFrame);
+    SetUserDataFolder(kProgramFolder, kDataFolder);
+    SetFileChangeObserver([](const std::filesystem::path&) { web::PageFilesChanged(); });
+    SetProgramEndHandler([] { web::PageGameEnded(); });
+  }
+  g_strAppPath = kProgramFolder;
+  ResetOptions();
+  ReadOptionFiles();
+  ReadGameMode();
+  // Once safe mode is stored, an unclean end is not asked about again.
+  return !g_bSafeMode && GameRunningMarkerIsOn() ? 1 : 0;
+}
+
+// The answer to the safe-mode offer: stored for every later game when yes.
+EMSCRIPTEN_KEEPALIVE void pimbrook_choose_safe_mode(int safe) {
+  if (!safe) return;
+  pimbrook::g_bSafeMode = true;
+  pimbrook::WriteSafeGameMode();
+}
+
+// Starts a game as the launcher's Play does; 1 when it is up.
+EMSCRIPTEN_KEEPALIVE int pimbrook_start() {
+  using namespace pimbrook;
+  if (!g_platform) return 0;
+  if (GameRunning()) return 1;
+  SaveOptions();
+  // After saving, so the stored difficulty keeps its value.
+  ApplySafeModeToRun();
+  return StartGame(kProgramFolder) ? 1 : 0;
+}
+
+// Moves the game's time on by elapsedMs; 1 when a new frame was drawn.
+EMSCRIPTEN_KEEPALIVE int pimbrook_advance(int elapsedMs) {
+  if (!g_platform || elapsedMs <= 0) return 0;
+  g_platform->timers.Advance(elapsedMs < kLongestStepMs ? elapsedMs : kLongestStepMs);
+  const bool drawn = g_newFrame;
+  g_newFrame = false;
+  return drawn ? 1 : 0;
+}
+
+// The last frame: 800 x 600 RGBA bytes, or null before the first.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* pimbrook_frame() { return g_rgba.empty() ? nullptr : g_rgba.data(); }
+
+EMSCRIPTEN_KEEPALIVE void pimbrook_pointer_move(int x, int y) { pimbrook::GameMouseMove(x, y); }
+EMSCRIPTEN_KEEPALIVE void pimbrook_pointer_down(int x, int y) { pimbrook::GameMouseDown(x, y); }
+EMSCRIPTEN_KEEPALIVE void pimbrook_key_escape() { pimbrook::GameKeyEscape(); }
+
+// Ends the game in order (saving it), as the exit question's yes does.
+EMSCRIPTEN_KEEPALIVE void pimbrook_end() { pimbrook::ShutdownGame(); }
+
+EMSCRIPTEN_KEEPALIVE void pimbrook_page_hidden() { pimbrook::PutGameAway(); }
+EMSCRIPTEN_KEEPALIVE void pimbrook_page_shown() { pimbrook::BringGameBack(); }
+EMSCRIPTEN_KEEPALIVE int pimbrook_running() { return pimbrook::GameRunning() ? 1 : 0; }
+
+}  // extern "C"
+
+int main() { return 0; }

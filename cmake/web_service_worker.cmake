@@ -1,0 +1,16 @@
+# Writes SITE/sw.js from TEMPLATE: the list of the site's files to cache and
+# a cache name made from their content.
+file(GLOB site_files RELATIVE ${SITE} ${SITE}/*)
+list(REMOVE_ITEM site_files sw.js page.stamp sw.js.in)
+list(SORT site_files)
+set(hashes "")
+set(cached "'./'")
+foreach(name ${site_files})
+  file(SHA256 ${SITE}/${name} hash)
+  string(APPEND hashes "${name}:${hash}\n")
+  string(APPEND cached ", './${name}'")
+endforeach()
+string(SHA256 version "${hashes}")
+string(SUBSTRING ${version} 0 16 PIMBROOK_CACHE_VERSION)
+set(PIMBROOK_CACHED_FILES "${cached}")
+configure_file(${TEMPLATE} ${SITE}/sw.js @ONLY)

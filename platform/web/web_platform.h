@@ -1,0 +1,37 @@
+#pragma once
+// Every service of a game in the page, installed while this lives: the
+// virtual timers and clock the page advances by real elapsed time each
+// animation frame, Web Audio sound, the software device whose frames the
+// page shows in its canvas, compiled-in picture decoding, the page's boxes
+// and new tabs.
+
+#include <memory>
+
+#include "platform/headless/seeded_random.h"
+#include "platform/headless/virtual_clock.h"
+#include "platform/headless/virtual_timer_service.h"
+#include "platform/services.h"
+#include "platform/software_device.h"
+#include "platform/web/web_dialogs.h"
+#include "platform/web/web_media_graph.h"
+
+namespace pimbrook::web {
+
+class WebPlatform {
+ public:
+  explicit WebPlatform(std::uint32_t seed);
+
+  VirtualClock clock;
+  VirtualTimerService timers{clock};
+  SeededRandom random;
+  WebMediaGraphFactory media{clock};
+  WebDialogs dialogs;
+  WebShell shell;
+  SoftwareDevice device;
+  std::unique_ptr<TextureLoader> textures;
+
+ private:
+  ScopedPlatform restore_;
+};
+
+}  // namespace pimbrook::web

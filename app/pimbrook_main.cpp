@@ -2,11 +2,17 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <cstring>
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/qt/qt_platform.h"
+#include "shell/common/frame_scaling.h"
 #include "shell/common/program_state.h"
+#include "shell/common/writable_files.h"
 #include "shell/game_session.h"
 #include "shell/wubbet_prompt.h"
 #include "util/paths.h"
@@ -22,14 +28,24 @@ int main(int argc, char** argv) {
 
   pimbrook::QtPlatform platform;
   pimbrook::g_strAppPath = pimbrook::ExecutableFolder().string();
+  // An installed program folder cannot be written: the user's data folder takes the game's files.
+  if (const std::string cannotWrite = pimbrook::ChooseWritableFolder(pimbrook::g_strAppPath);
+      !cannotWrite.empty()) {
+    std::cerr << "pimbrook: " << cannotWrite << '\n';
+    platform.dialogs.ShowMessage(cannotWrite, "Wubbet");
+    return 1;
+  }
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  const bool smooth = pimbrook::SmoothScalingChosen(arguments, std::getenv("PIMBROOK_SCALING"));
   std::unique_ptr<pimbrook::GameSession> game;
-  const auto startGame = [&game] {
+  const auto startGame = [&game, smooth] {
     game = std::make_unique<pimbrook::GameSession>();
+    game->Window().SetSmoothScaling(smooth);
     game->Start(pimbrook::g_strAppPath);
   };
 
   // For the end-to-end tests only: straight into the game, as Play would.
-  if (argc == 2 && std::strcmp(argv[1], "--start-game") == 0) {
+  if (std::find(arguments.begin(), arguments.end(), "--start-game") != arguments.end()) {
     startGame();
     return QApplication::exec();
   }

@@ -4,6 +4,7 @@
 
 #include "shell/common/file_helpers.h"
 #include "shell/common/program_state.h"
+#include "util/file_changes.h"
 #include "util/paths.h"
 
 namespace pimbrook {
@@ -15,13 +16,15 @@ bool TestingObject::Initialize(const std::string& eventId, const std::string& ev
     return false;
   }
   // A log, not a document: written straight through so lines survive a crash.
-  auto file = std::make_shared<std::ofstream>(ResolvePath(AppFilePath("\\" + eventFile)),
-                                              std::ios::binary | std::ios::trunc);
+  const std::filesystem::path path = ResolvePathForWriting(AppFilePath("\\" + eventFile));
+  auto file = std::make_shared<std::ofstream>(path, std::ios::binary | std::ios::trunc);
   if (!file->is_open()) {
     std::cerr << "event log: cannot create " << eventFile << '\n';
     return false;
   }
+  NoteFileChanged(path);
   files_.Add(eventId, std::move(file));
+  paths_.Add(eventId, path);
   thresholds_.Add(eventId, severityThreshold);
   return true;
 }
@@ -36,12 +39,14 @@ void TestingObject::LogEvent(const std::string& message, std::int16_t severity, 
   if (!logToFile_ || *threshold < severity) return;
   **file << message << "\r\n";
   (*file)->flush();
+  if (const std::filesystem::path* path = paths_.Find(eventId)) NoteFileChanged(*path);
 }
 
 void TestingObject::Release() {
   for (auto& entry : files_) entry.value->close();
   files_.Clear();
   thresholds_.Clear();
+  paths_.Clear();
 }
 
 }  // namespace pimbrook

@@ -4,6 +4,7 @@
 // numbers are more important).
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -33,6 +34,7 @@ class TestingObject {
  private:
   KeyedList<std::shared_ptr<std::ofstream>> files_;
   KeyedList<std::int16_t> thresholds_;
+  KeyedList<std::filesystem::path> paths_;
   bool logToFile_ = true;
 };
 

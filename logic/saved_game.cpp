@@ -7,6 +7,7 @@
 #include "shell/common/file_helpers.h"
 #include "shell/common/text_stream.h"
 #include "util/content_errors.h"
+#include "util/file_changes.h"
 #include "util/numbers.h"
 #include "util/paths.h"
 #include "util/text.h"
@@ -60,13 +61,17 @@ bool ReadFields(GameObjectMemento& memento, TextStream& in, SavedGameProblem& pr
 }
 
 void MoveAside(const std::string& relativePath) {
-  const std::filesystem::path from = ResolvePath(AppFilePath(relativePath));
-  const std::filesystem::path to = ResolvePath(AppFilePath(DamagedFileName(relativePath)));
+  const std::filesystem::path from = ResolvePathForWriting(AppFilePath(relativePath));
+  const std::filesystem::path to = ResolvePathForWriting(AppFilePath(DamagedFileName(relativePath)));
   std::error_code error;
   std::filesystem::rename(from, to, error);
-  if (error)
+  if (error) {
     ReportContentError(relativePath, 0,
                        "could not be kept as " + to.filename().string() + ": " + error.message());
+    return;
+  }
+  NoteFileChanged(from);
+  NoteFileChanged(to);
 }
 
 }  // namespace

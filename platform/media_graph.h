@@ -47,6 +47,11 @@ class MediaGraphFactory {
   virtual ~MediaGraphFactory() = default;
   // A new, empty graph.
   virtual std::unique_ptr<MediaGraph> Create() = 0;
+  // Holds every graph this factory made (a hidden game is silent) until
+  // ResumeAll lets each go on as it was: a running graph from where it
+  // stopped, one run meanwhile from its start. Pausing twice is pausing once.
+  virtual void PauseAll() = 0;
+  virtual void ResumeAll() = 0;
 };
 
 }  // namespace pimbrook

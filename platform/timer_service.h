@@ -18,6 +18,10 @@ class TimerService {
   virtual TimerId SetTimer(int intervalMs, TimerCallback callback) = 0;
   // False when no timer has that id.
   virtual bool KillTimer(TimerId id) = 0;
+  // Holds every timer (a hidden game stands still) until ResumeAll. Timers
+  // set meanwhile wait too. Pausing twice is pausing once.
+  virtual void PauseAll() = 0;
+  virtual void ResumeAll() = 0;
 
   static constexpr int kMinimumIntervalMs = 10;
 };

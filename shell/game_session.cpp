@@ -22,7 +22,7 @@ GameSession::GameSession()
   services.textures = textures_.get();
   services.media = media_.get();
   device_.SetPresentHandler([this](const std::vector<std::uint32_t>& frame) { window_.ShowFrame(frame); });
-  window_.SetHandlers({GameMouseDown, GameMouseMove, GameKeyEscape, GameWindowClosed});
+  window_.SetHandlers({GameMouseDown, GameMouseMove, GameKeyEscape, GameWindowClosed, GameWindowMinimised});
   SetSystemPointerHandler(
       [this](bool visible) { window_.setCursor(visible ? Qt::ArrowCursor : Qt::BlankCursor); });
   SetProgramEndHandler([this] {

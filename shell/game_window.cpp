@@ -47,10 +47,15 @@ QPoint Zorvale_Game_Screen::ToGamePixel(QPointF windowPosition) const {
   return {std::clamp(x, 0, kGameWidth - 1), std::clamp(y, 0, kGameHeight - 1)};
 }
 
+void Zorvale_Game_Screen::SetSmoothScaling(bool smooth) {
+  smooth_ = smooth;
+  update();
+}
+
 void Zorvale_Game_Screen::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), Qt::black);
-  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth_);
   painter.drawImage(FrameRect(), frame_);
 }
 
@@ -76,6 +81,15 @@ void Zorvale_Game_Screen::closeEvent(QCloseEvent* event) {
   } else {
     event->accept();
   }
+}
+
+void Zorvale_Game_Screen::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange) return;
+  const bool minimised = isMinimized();
+  if (minimised == minimised_) return;
+  minimised_ = minimised;
+  if (handlers_.minimised) handlers_.minimised(minimised);
 }
 
 }  // namespace pimbrook

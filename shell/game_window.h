@@ -1,7 +1,8 @@
 #pragma once
 // The game's window: borderless and full screen, showing the 800 x 600
 // frame scaled to the screen with its proportions kept (black bars), and
-// turning mouse and keys into the game's input in game pixels.
+// turning mouse and keys into the game's input in game pixels. It says
+// when it is minimised, so the game can pause.
 
 #include <QImage>
 #include <QWidget>
@@ -17,6 +18,8 @@ struct GameInputHandlers {
   std::function<void(int x, int y)> mouseMove;
   std::function<void()> escape;
   std::function<void()> closed;
+  // The window was minimised (true) or shown again (false).
+  std::function<void(bool minimised)> minimised;
 };
 
 class Zorvale_Game_Screen : public QWidget {
@@ -27,6 +30,9 @@ class Zorvale_Game_Screen : public QWidget {
   Zorvale_Game_Screen();
 
   void SetHandlers(GameInputHandlers handlers) { handlers_ = std::move(handlers); }
+  // Filtered scaling of the frame (the default) or nearest-neighbour.
+  void SetSmoothScaling(bool smooth);
+  bool SmoothScaling() const { return smooth_; }
   // Shows a frame of kGameWidth x kGameHeight ARGB pixels.
   void ShowFrame(const std::vector<std::uint32_t>& argb);
   // The game pixel under a window position (floored, kept inside the frame).
@@ -41,10 +47,13 @@ class Zorvale_Game_Screen : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   GameInputHandlers handlers_;
   QImage frame_;
+  bool smooth_ = true;
+  bool minimised_ = false;
 };
 
 }  // namespace pimbrook

@@ -1,7 +1,10 @@
 #include "shell/instance_lock.h"
 
+#include <unistd.h>
+
 #include <QCryptographicHash>
 #include <QDir>
+#include <QtGlobal>
 
 namespace pimbrook {
 
@@ -20,7 +23,11 @@ bool InstanceLock::TryAcquire() {
 QString InstanceLock::LockPath(const std::string& programFolder) {
   const QString folder = QDir(QString::fromStdString(programFolder)).absolutePath();
   const QByteArray digest = QCryptographicHash::hash(folder.toUtf8(), QCryptographicHash::Sha1).toHex();
-  return QDir::temp().filePath("pimbrook-" + QString::fromLatin1(digest.left(16)) + ".lock");
+  // One copy per user: children logged in at once each play their own game.
+  const QString user = QString::number(::getuid());
+  QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  if (runtime.isEmpty() || !QDir(runtime).exists()) runtime = QDir::tempPath();
+  return QDir(runtime).filePath("pimbrook-" + user + "-" + QString::fromLatin1(digest.left(16)) + ".lock");
 }
 
 }  // namespace pimbrook

@@ -1,7 +1,8 @@
 #pragma once
-// Refuses a second copy of the program started from the same program folder.
-// The lock lives in the temporary folder, so a read-only program folder
-// cannot stop the game, and a copy that crashed leaves no lock behind.
+// Refuses a second copy of the program started by the same user from the
+// same program folder. The lock lives in the user's runtime folder (or the
+// temporary folder), so a read-only program folder cannot stop the game,
+// and a copy that crashed leaves no lock behind.
 
 #include <QLockFile>
 #include <QString>
@@ -17,7 +18,7 @@ class InstanceLock {
   // until it ends.
   bool TryAcquire();
 
-  // The lock file for a program folder.
+  // The lock file for a program folder and the user running this copy.
   static QString LockPath(const std::string& programFolder);
 
  private:

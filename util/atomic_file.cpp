@@ -9,6 +9,9 @@
 #include <cstring>
 #include <system_error>
 
+#include "util/file_changes.h"
+#include "util/paths.h"
+
 namespace pimbrook {
 
 namespace fs = std::filesystem;
@@ -57,11 +60,11 @@ void SyncFolder(const fs::path& folder) {
 
 bool AtomicFileWriter::Open(const fs::path& target) {
   Abandon();
-  target_ = target;
+  target_ = ResolvePathForWriting(target.string());
   error_.clear();
-  const std::string name = "." + target.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
+  const std::string name = "." + target_.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
                            std::to_string(g_temporaryCounter++);
-  temporary_ = target.parent_path() / name;
+  temporary_ = target_.parent_path() / name;
   stream_.open(temporary_, std::ios::binary | std::ios::trunc);
   if (!stream_.is_open()) {
     error_ = "cannot create " + temporary_.string() + ": " + std::strerror(errno);
@@ -99,6 +102,7 @@ bool AtomicFileWriter::Commit() {
   temporary_.clear();
   SyncFolder(target_.parent_path());
   RemoveStaleTemporaries(target_);
+  NoteFileChanged(target_);
   return true;
 }
 

@@ -18,14 +18,15 @@ class AtomicFileWriter {
   AtomicFileWriter(const AtomicFileWriter&) = delete;
   AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
 
-  // Starts a temporary file beside target. False (with Error()) if it cannot.
+  // Starts a temporary file beside the file that target is written to
+  // (ResolvePathForWriting). False (with Error()) if it cannot.
   bool Open(const std::filesystem::path& target);
   bool IsOpen() const { return stream_.is_open(); }
 
   std::ofstream& Stream() { return stream_; }
 
-  // Flushes, syncs and renames over the target. False (old file untouched)
-  // when anything failed.
+  // Flushes, syncs and renames over the target, then notes the change.
+  // False (old file untouched) when anything failed.
   bool Commit();
 
   // Drops the temporary file; the target stays as it was.

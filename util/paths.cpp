@@ -1,5 +1,6 @@
 #include "util/paths.h"
 
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -50,9 +51,7 @@ std::string FindEntryNoCase(const fs::path& folder, const std::string& name) {
   return found;
 }
 
-}  // namespace
-
-fs::path ResolvePath(std::string_view path) {
+fs::path ResolveCase(std::string_view path) {
   const std::string slashed = ToSlashes(path);
   fs::path resolved = (!slashed.empty() && slashed.front() == '/') ? fs::path("/") : fs::path();
   bool existing = true;  // once a component is missing, the rest cannot exist
@@ -77,6 +76,78 @@ fs::path ResolvePath(std::string_view path) {
   }
   return resolved;
 }
+
+struct Overlay {
+  fs::path programFolder;
+  fs::path dataFolder;  // empty: no overlay
+};
+
+Overlay& CurrentOverlay() {
+  static Overlay overlay;
+  return overlay;
+}
+
+fs::path AbsoluteNormal(const fs::path& path) {
+  std::error_code error;
+  const fs::path absolute = path.is_absolute() ? path : fs::absolute(path, error);
+  return (error ? path : absolute).lexically_normal();
+}
+
+// The part of path below folder, or nothing when it is not below it.
+std::optional<fs::path> BelowFolder(const fs::path& path, const fs::path& folder) {
+  auto inner = path.begin();
+  for (auto outer = folder.begin(); outer != folder.end(); ++outer, ++inner) {
+    if (outer->empty()) continue;  // the empty last part of "/a/b/"
+    if (inner == path.end() || *inner != *outer) return std::nullopt;
+  }
+  fs::path rest;
+  for (; inner != path.end(); ++inner) rest /= *inner;
+  return rest;
+}
+
+// The path below the program folder of a path the overlay redirects.
+std::optional<fs::path> RedirectedPart(std::string_view path) {
+  const Overlay& overlay = CurrentOverlay();
+  if (overlay.dataFolder.empty()) return std::nullopt;
+  const fs::path normal = AbsoluteNormal(fs::path(ToSlashes(path)));
+  // A data folder inside the program folder is written as it is.
+  if (BelowFolder(normal, overlay.dataFolder)) return std::nullopt;
+  std::optional<fs::path> rest = BelowFolder(normal, overlay.programFolder);
+  if (rest && rest->empty()) return std::nullopt;  // the program folder itself
+  return rest;
+}
+
+}  // namespace
+
+fs::path ResolvePath(std::string_view path) {
+  if (const std::optional<fs::path> rest = RedirectedPart(path)) {
+    fs::path own = ResolveCase((CurrentOverlay().dataFolder / *rest).string());
+    std::error_code error;
+    if (fs::exists(fs::symlink_status(own, error))) return own;
+  }
+  return ResolveCase(path);
+}
+
+fs::path ResolvePathForWriting(std::string_view path) {
+  const std::optional<fs::path> rest = RedirectedPart(path);
+  if (!rest) return ResolveCase(path);
+  fs::path own = ResolveCase((CurrentOverlay().dataFolder / *rest).string());
+  std::error_code ignored;  // a folder that cannot be made fails the write itself
+  fs::create_directories(own.parent_path(), ignored);
+  return own;
+}
+
+void SetUserDataFolder(const fs::path& programFolder, const fs::path& dataFolder) {
+  Overlay& overlay = CurrentOverlay();
+  if (dataFolder.empty()) {
+    overlay = Overlay{};
+    return;
+  }
+  overlay.programFolder = AbsoluteNormal(programFolder);
+  overlay.dataFolder = AbsoluteNormal(dataFolder);
+}
+
+const fs::path& UserDataFolder() { return CurrentOverlay().dataFolder; }
 
 fs::path ExecutableFolder() {
   std::error_code error;

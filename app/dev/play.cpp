@@ -13,6 +13,7 @@
 #include "shell/common/orderly_stop.h"
 #include "shell/common/program_state.h"
 #include "shell/common/settings.h"
+#include "shell/common/writable_files.h"
 #include "shell/run/game_run.h"
 #include "trace_printer.h"
 
@@ -110,6 +111,11 @@ int RunPlay(const std::vector<std::string>& arguments) {
   std::error_code error;
   const std::filesystem::path folder = std::filesystem::absolute(positional[0], error);
   if (error || !std::filesystem::is_directory(folder)) return Usage("no folder " + positional[0]);
+  // An installed program folder cannot be written: the user's data folder takes the game's files.
+  if (const std::string cannotWrite = ChooseWritableFolder(folder); !cannotWrite.empty()) {
+    std::cerr << "pimbrook-dev play: " << cannotWrite << '\n';
+    return 1;
+  }
 
   TracePrinter printer(std::cout);
   std::string problem;

@@ -291,6 +291,12 @@ bool GstMediaGraphFactory::HasAudioOutput() {
   return available;
 }
 
-std::unique_ptr<MediaGraph> GstMediaGraphFactory::Create() { return std::make_unique<GstMediaGraph>(); }
+std::unique_ptr<MediaGraph> GstMediaGraphFactory::Create() {
+  return hold_.Track(std::make_unique<GstMediaGraph>());
+}
+
+void GstMediaGraphFactory::PauseAll() { hold_.PauseAll(); }
+
+void GstMediaGraphFactory::ResumeAll() { hold_.ResumeAll(); }
 
 }  // namespace pimbrook

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/media_graph.h"
+#include "platform/media_hold.h"
 
 namespace pimbrook {
 
@@ -20,9 +21,14 @@ class GstMediaGraphFactory : public MediaGraphFactory {
   // Initialises GStreamer once for the process.
   GstMediaGraphFactory();
   std::unique_ptr<MediaGraph> Create() override;
+  void PauseAll() override;
+  void ResumeAll() override;
 
   // Whether a real audio output answered (checked once per process).
   static bool HasAudioOutput();
+
+ private:
+  MediaHold hold_;
 };
 
 }  // namespace pimbrook

@@ -7,6 +7,7 @@
 
 #include "platform/clock.h"
 #include "platform/media_graph.h"
+#include "platform/media_hold.h"
 
 namespace pimbrook {
 
@@ -50,10 +51,15 @@ class HeadlessMediaGraph : public MediaGraph {
 class HeadlessMediaGraphFactory : public MediaGraphFactory {
  public:
   explicit HeadlessMediaGraphFactory(const Clock& clock) : clock_(clock) {}
-  std::unique_ptr<MediaGraph> Create() override { return std::make_unique<HeadlessMediaGraph>(clock_); }
+  std::unique_ptr<MediaGraph> Create() override {
+    return hold_.Track(std::make_unique<HeadlessMediaGraph>(clock_));
+  }
+  void PauseAll() override { hold_.PauseAll(); }
+  void ResumeAll() override { hold_.ResumeAll(); }
 
  private:
   const Clock& clock_;
+  MediaHold hold_;
 };
 
 }  // namespace pimbrook

@@ -7,15 +7,27 @@ namespace pimbrook {
 TimerId VirtualTimerService::SetTimer(int intervalMs, TimerCallback callback) {
   const int interval = std::max(intervalMs, kMinimumIntervalMs);
   const TimerId id = nextId_++;
-  timers_.emplace(id, Timer{interval, clock_.NowMs() + interval, std::move(callback)});
+  timers_.emplace(id, Timer{interval, (paused_ ? 0 : clock_.NowMs()) + interval, std::move(callback)});
   return id;
+}
+
+void VirtualTimerService::PauseAll() {
+  if (paused_) return;
+  paused_ = true;
+  for (auto& [id, timer] : timers_) timer.due -= clock_.NowMs();
+}
+
+void VirtualTimerService::ResumeAll() {
+  if (!paused_) return;
+  paused_ = false;
+  for (auto& [id, timer] : timers_) timer.due += clock_.NowMs();
 }
 
 bool VirtualTimerService::KillTimer(TimerId id) { return timers_.erase(id) != 0; }
 
 void VirtualTimerService::Advance(std::int64_t ms) {
   const std::int64_t target = clock_.NowMs() + std::max<std::int64_t>(ms, 0);
-  for (;;) {
+  while (!paused_) {
     auto next = timers_.end();
     for (auto it = timers_.begin(); it != timers_.end(); ++it)
       if (it->second.due <= target && (next == timers_.end() || it->second.due < next->second.due)) next = it;

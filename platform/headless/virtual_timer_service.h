@@ -17,6 +17,10 @@ class VirtualTimerService : public TimerService {
 
   TimerId SetTimer(int intervalMs, TimerCallback callback) override;
   bool KillTimer(TimerId id) override;
+  // While paused the clock moves on and no timer fires; each timer keeps
+  // the time it had left.
+  void PauseAll() override;
+  void ResumeAll() override;
 
   void Advance(std::int64_t ms);
   std::size_t ActiveCount() const { return timers_.size(); }
@@ -32,6 +36,7 @@ class VirtualTimerService : public TimerService {
   VirtualClock& clock_;
   std::map<TimerId, Timer> timers_;  // ordered by id: creation order
   TimerId nextId_ = 1;
+  bool paused_ = false;  // then due holds the time left, not a time
 };
 
 }  // namespace pimbrook

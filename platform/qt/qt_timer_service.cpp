@@ -19,8 +19,19 @@ TimerId QtTimerService::SetTimer(int intervalMs, TimerCallback callback) {
   timer->setInterval(std::max(intervalMs, kMinimumIntervalMs));
   QObject::connect(timer, &QTimer::timeout, [this, id] { Fire(id); });
   timers_[id] = Entry{timer, std::make_shared<TimerCallback>(std::move(callback))};
-  timer->start();
+  if (!paused_) timer->start();
   return id;
+}
+
+void QtTimerService::PauseAll() {
+  paused_ = true;
+  for (auto& [id, entry] : timers_) entry.timer->stop();
+}
+
+void QtTimerService::ResumeAll() {
+  if (!paused_) return;
+  paused_ = false;
+  for (auto& [id, entry] : timers_) entry.timer->start();
 }
 
 bool QtTimerService::KillTimer(TimerId id) {

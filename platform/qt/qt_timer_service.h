@@ -20,6 +20,9 @@ class QtTimerService : public TimerService {
 
   TimerId SetTimer(int intervalMs, TimerCallback callback) override;
   bool KillTimer(TimerId id) override;
+  // A paused timer starts its interval afresh when resumed.
+  void PauseAll() override;
+  void ResumeAll() override;
 
  private:
   void Fire(TimerId id);
@@ -31,6 +34,7 @@ class QtTimerService : public TimerService {
   };
   std::map<TimerId, Entry> timers_;
   TimerId lastId_ = 0;
+  bool paused_ = false;
 };
 
 }  // namespace pimbrook

@@ -7,6 +7,8 @@
 #include "platform/services.h"
 #include "scripting/string_functions.h"
 #include "shell/common/program_state.h"
+#include "util/content_errors.h"
+#include "util/file_changes.h"
 #include "util/paths.h"
 #include "util/text.h"
 
@@ -20,7 +22,7 @@ bool FileExists(std::string_view path) {
 }
 
 std::unique_ptr<TextStream> OpenGameFile(std::string_view path, int mode, bool create) {
-  const fs::path real = ResolvePath(path);
+  fs::path real = ResolvePath(path);
   std::error_code error;
   const bool exists = fs::is_regular_file(real, error);
   if (exists || create) {
@@ -29,22 +31,26 @@ std::unique_ptr<TextStream> OpenGameFile(std::string_view path, int mode, bool c
       std::string ignored;
       WriteFileAtomically(
           real, [](std::ostream&) { return true; }, &ignored);
+      real = ResolvePath(path);  // it may have gone to the user's data folder
     }
     if (mode == TextStream::ForReading || mode == TextStream::ForWriting || mode == TextStream::ForAppending)
       if (auto stream = TextStream::Open(real, static_cast<TextStream::Mode>(mode))) return stream;
     return nullptr;
   }
+  ReportMissingFile(SF_remove(path, g_strAppPath));
   if (Dialogs* dialogs = Platform().dialogs)
     dialogs->ShowMessage("File " + std::string(path) + " not found", "");
   return nullptr;
 }
 
 void DeleteFileIfExists(std::string_view path) {
-  const fs::path real = ResolvePath(path);
+  // Only a file the program may write is deleted; an installed program
+  // folder's own file stays.
+  const fs::path real = ResolvePathForWriting(path);
   std::error_code error;
   if (!fs::is_regular_file(real, error)) return;
   fs::permissions(real, fs::perms::owner_write, fs::perm_options::add, error);
-  fs::remove(real, error);
+  if (fs::remove(real, error)) NoteFileChanged(real);
 }
 
 std::vector<std::string> SplitNonEmpty(std::string_view text, std::string_view delimiter) {

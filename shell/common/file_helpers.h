@@ -18,7 +18,8 @@ bool FileExists(std::string_view path);
 // shown and none is returned.
 std::unique_ptr<TextStream> OpenGameFile(std::string_view path, int mode, bool create);
 
-// Deletes the file if there is one, read-only or not.
+// Deletes the file if there is one, read-only or not. With a user data
+// folder, only the data folder's file.
 void DeleteFileIfExists(std::string_view path);
 
 // The fields of text between the delimiters, empty ones dropped.

@@ -4,6 +4,9 @@
 #include <memory>
 
 #include "logic/game_logic_layer.h"
+#include "platform/media_graph.h"
+#include "platform/services.h"
+#include "platform/timer_service.h"
 #include "shell/common/program_state.h"
 #include "shell/run/game_run.h"
 
@@ -24,5 +27,16 @@ void GameKeyEscape() {
 }
 
 void GameWindowClosed() { ShutdownGame(); }
+
+void GameWindowMinimised(bool minimised) {
+  PlatformServices& services = Platform();
+  if (minimised) {
+    if (services.timers) services.timers->PauseAll();
+    if (services.media) services.media->PauseAll();
+  } else {
+    if (services.timers) services.timers->ResumeAll();
+    if (services.media) services.media->ResumeAll();
+  }
+}
 
 }  // namespace pimbrook

@@ -11,5 +11,8 @@ void GameMouseMove(int x, int y);
 void GameKeyEscape();
 // Closing the window ends the game in order.
 void GameWindowClosed();
+// A minimised game stands still and silent: its timers and sounds pause,
+// and go on where they were when the window is shown again.
+void GameWindowMinimised(bool minimised);
 
 }  // namespace pimbrook

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/headless/headless_platform.h"
 #include "shell/common/program_state.h"
 #include "shell/run/game_run.h"
+#include "tests/support/sound_files.h"
+#include "tests/support/temp_folder.h"
 
 namespace pimbrook {
 namespace {
@@ -16,6 +19,25 @@ TEST(GameInput, InputBeforeTheLogicLayerExistsDoesNothing) {
   GameWindowClosed();  // no game is running: nothing to shut down
   EXPECT_EQ(g_objLogicLayer, nullptr);
   EXPECT_FALSE(GameRunning());
+}
+
+TEST(GameInput, AMinimisedWindowPausesTheTimersAndSoundsUntilItIsShown) {
+  HeadlessPlatform platform;
+  testing::TempFolder folder;
+  auto sound = platform.media.Create();
+  ASSERT_TRUE(sound->RenderFile(folder.Write("tone.wav", testing::ToneWav(1000)).string(), nullptr));
+  sound->Run();
+  int ticks = 0;
+  platform.timers.SetTimer(100, [&](TimerId) { ++ticks; });
+
+  GameWindowMinimised(true);
+  platform.timers.Advance(500);
+  EXPECT_EQ(ticks, 0);
+  EXPECT_DOUBLE_EQ(sound->Position(), 0.0);
+  GameWindowMinimised(false);
+  platform.timers.Advance(500);
+  EXPECT_EQ(ticks, 5);
+  EXPECT_DOUBLE_EQ(sound->Position(), 0.5);
 }
 
 }  // namespace

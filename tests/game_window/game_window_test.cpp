@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,43 @@ TEST(GameWindow, ShowsTheFrameItIsGiven) {
   EXPECT_EQ(window.Frame().pixel(799, 599), 0xFF102030u);
   window.ShowFrame(std::vector<std::uint32_t>(10, 0));  // the wrong size is ignored
   EXPECT_EQ(window.Frame().pixel(5, 0), 0xFFFF0000u);
+}
+
+// The number of grey levels in a window grab of a black and white
+// checkerboard frame shown at one and a half times its size.
+int GreyLevelsWhenScaled(bool smooth) {
+  Zorvale_Game_Screen window;
+  window.SetSmoothScaling(smooth);
+  window.resize(1200, 900);
+  std::vector<std::uint32_t> frame(800 * 600);
+  for (int y = 0; y < 600; ++y)
+    for (int x = 0; x < 800; ++x) frame[y * 800 + x] = (x + y) % 2 ? 0xFFFFFFFFu : 0xFF000000u;
+  window.ShowFrame(frame);
+  const QImage grab = window.grab().toImage();
+  std::set<int> levels;
+  for (int y = 100; y < 140; ++y)
+    for (int x = 100; x < 140; ++x) levels.insert(qGray(grab.pixel(x, y)));
+  return static_cast<int>(levels.size());
+}
+
+TEST(GameWindow, ScalesTheFrameSmoothlyUnlessNearestIsChosen) {
+  EXPECT_TRUE(Zorvale_Game_Screen().SmoothScaling()) << "smooth is the default";
+  EXPECT_GT(GreyLevelsWhenScaled(true), 2) << "filtered scaling blends neighbours";
+  EXPECT_EQ(GreyLevelsWhenScaled(false), 2) << "nearest keeps black and white";
+}
+
+TEST(GameWindow, SaysOnceWhenItIsMinimisedAndWhenItIsShownAgain) {
+  Zorvale_Game_Screen window;
+  std::vector<bool> reports;
+  GameInputHandlers handlers;
+  handlers.minimised = [&](bool minimised) { reports.push_back(minimised); };
+  window.SetHandlers(handlers);
+  window.show();
+  window.setWindowState(Qt::WindowMinimized);
+  window.setWindowState(Qt::WindowMinimized | Qt::WindowFullScreen);
+  window.setWindowState(Qt::WindowFullScreen);
+  window.setWindowState(Qt::WindowNoState);
+  EXPECT_EQ(reports, (std::vector<bool>{true, false}));
 }
 
 }  // namespace

@@ -55,5 +55,17 @@ TEST(QtTimerService, IntervalsBelowTheMinimumAreRaisedToIt) {
   EXPECT_LE(fired, 50 / TimerService::kMinimumIntervalMs + 1);
 }
 
+TEST(QtTimerService, PausedTimersWaitForResumeAlsoThoseSetMeanwhile) {
+  QtTimerService timers;
+  std::set<TimerId> fired;
+  const TimerId early = timers.SetTimer(10, [&](TimerId id) { fired.insert(id); });
+  timers.PauseAll();
+  const TimerId meanwhile = timers.SetTimer(10, [&](TimerId id) { fired.insert(id); });
+  QTest::qWait(60);
+  EXPECT_TRUE(fired.empty());
+  timers.ResumeAll();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return fired == std::set<TimerId>{early, meanwhile}; }, 5000));
+}
+
 }  // namespace
 }  // namespace pimbrook

@@ -438,6 +438,8 @@ class VolumeProbe : public MediaGraphFactory {
   std::unique_ptr<MediaGraph> Create() override {
     return std::make_unique<Graph>(*Platform().clock, volumes);
   }
+  void PauseAll() override {}  // these tests never hide the game
+  void ResumeAll() override {}
   std::map<std::string, long> volumes;  // by the file's real path
 
  private:

@@ -13,7 +13,8 @@ std::filesystem::path WizardFilePath(std::string_view name) {
 }
 
 bool WriteWizardBitmap(std::string_view name, const Bitmap& bitmap, std::string* error) {
-  const std::filesystem::path target = WizardFilePath(name);
+  const std::filesystem::path target =
+      ResolvePathForWriting(AppFilePath(std::string(kGlobalReferencesFolder) + std::string(name)));
   std::error_code ignored;
   std::filesystem::create_directories(target.parent_path(), ignored);
   return WriteBmpFile(target, bitmap, error);

@@ -1,6 +1,7 @@
 #pragma once
 // Where the photo wizard keeps its pictures: below the global references
-// folder of the program folder.
+// folder of the program folder (or of the user's data folder, for an
+// installed copy).
 
 #include <filesystem>
 #include <string>

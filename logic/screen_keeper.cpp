@@ -43,6 +43,7 @@ void ScreenKeeper::InitializeScreenKeeper(const std::string& screenMasterFileNam
       master.Report("a blank line where a screen file was expected");
       continue;
     }
+    NoteFileNamedAt(path, master.File(), lineNumber);
     ContentReader header(path);
     if (!header.IsOpen()) continue;  // the not-found box has been shown
     header.Line("the type word");

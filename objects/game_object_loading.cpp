@@ -132,6 +132,7 @@ void GameObject::LoadChildrenObjects(const std::string& fileName, std::int32_t s
         reader.Report("no global object is named \"" + (parts.size() > 1 ? parts[1] : firstWord) + "\"");
     } else {
       const std::string header = LoadCurrentDirectory(firstWord);
+      NoteFileNamedAt(header, fileName, reader.LineNumber());
       child = CreateGameObject(AppFilePath(header), surface, self);
     }
     if (!child) continue;

@@ -61,9 +61,11 @@ void ObjectFileReader::ReadScriptList(const std::string& file) {
       if (!script) ReportContentError(file, nameLineNumber, "no global script is named \"" + name + "\"");
     } else {
       GameObject& object = object_;
-      script = LoadScriptState(
-          name, AppFilePath(object.LoadCurrentDirectory(pathLine)),
-          [&object](std::string_view written) { return object.LoadCurrentDirectory(std::string(written)); });
+      const std::string scriptFile = object.LoadCurrentDirectory(pathLine);
+      NoteFileNamedAt(scriptFile, file, nameLineNumber + 1);
+      script = LoadScriptState(name, AppFilePath(scriptFile), [&object](std::string_view written) {
+        return object.LoadCurrentDirectory(std::string(written));
+      });
     }
     if (!script) continue;
     if (!object_.m_cScriptStates.Add(name, script))

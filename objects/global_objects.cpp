@@ -25,6 +25,7 @@ bool LoadGlobalObjects(const std::shared_ptr<MessageTarget>& parent, std::int32_
       continue;
     }
     const bool headerFound = FileExists(AppFilePath(path));
+    NoteFileNamedAt(path, reader.File(), reader.LineNumber());
     const std::size_t problemsBefore = ContentProblems().size();
     std::shared_ptr<GameObject> object = CreateGameObject(AppFilePath(path), surface, parent);
     if (!object) {

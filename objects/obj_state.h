@@ -10,6 +10,9 @@ struct ObjState {
   std::string SoundState;
   std::string AnimationState;
   std::string ScriptState;
+  // Where the state's record starts (its name line), for reports.
+  std::string File;
+  int Line = 0;
 };
 
 }  // namespace pimbrook

@@ -84,7 +84,9 @@ std::shared_ptr<GameObject> CreateGameObject(const std::string& headerPath, std:
   std::int16_t width = HeaderNumber(reader, "the width");
   std::int16_t height = HeaderNumber(reader, "the height");
   const std::string dataFile = ResolveGlobalPath(folder, reader.Line("the data file"));
+  NoteFileNamedAt(dataFile, relative, reader.LineNumber());
   const std::string children = ResolveGlobalPath(folder, reader.Line("the children file"));
+  NoteFileNamedAt(children, relative, reader.LineNumber());
   const std::string preferences = reader.Line("the preferences line");
 
   std::shared_ptr<GameObject> object = NewObjectOfType(type);

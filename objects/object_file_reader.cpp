@@ -26,7 +26,10 @@ void ObjectFileReader::ReadDataFile(const std::string& dataFile) {
   if (!reader.IsOpen()) return;
   std::string paths[4];
   const char* what[4] = {"the state file", "the animation file", "the sound file", "the script list"};
-  for (int i = 0; i < 4; ++i) paths[i] = object_.LoadCurrentDirectory(reader.Line(what[i]));
+  for (int i = 0; i < 4; ++i) {
+    paths[i] = object_.LoadCurrentDirectory(reader.Line(what[i]));
+    NoteFileNamedAt(paths[i], dataFile, reader.LineNumber());
+  }
   reader.Line("the fifth line");
   if (!IsNothing(paths[0])) ReadStateFile(paths[0]);
   if (!IsNothing(paths[1])) ReadAnimationFile(paths[1]);
@@ -44,6 +47,8 @@ void ObjectFileReader::ReadStateFile(const std::string& file) {
     ObjState state;
     state.Name = name;
     const int nameLine = reader.LineNumber();
+    state.File = file;
+    state.Line = nameLine;
     state.SoundState = reader.Line("the state's sound");
     state.AnimationState = reader.Line("the state's animation");
     state.ScriptState = reader.Line("the state's script");
@@ -87,7 +92,9 @@ void ObjectFileReader::ReadAnimationFile(const std::string& file) {
                                    "<rootobjectname>", object_.RootObjectName());
   if (IsNothing(object_.PictureName)) return;
   LoadPicture(file);
-  ReadFramesFile(object_.LoadCurrentDirectory(reader.Line("the frames file")));
+  const std::string framesFile = object_.LoadCurrentDirectory(reader.Line("the frames file"));
+  NoteFileNamedAt(framesFile, file, reader.LineNumber());
+  ReadFramesFile(framesFile);
   if (OrderlyStopRequested()) return;
   while (!reader.AtEnd()) {
     auto state = std::make_shared<AnimationState>();
@@ -95,7 +102,9 @@ void ObjectFileReader::ReadAnimationFile(const std::string& file) {
     const int nameLine = reader.LineNumber();
     state->Interval = reader.Int16("the interval");
     state->SetLoopState(reader.Line("the loop line"));
-    state->LoadFileDirective(object_.LoadCurrentDirectory(reader.Line("the directive file")));
+    const std::string directive = object_.LoadCurrentDirectory(reader.Line("the directive file"));
+    NoteFileNamedAt(directive, file, reader.LineNumber());
+    state->LoadFileDirective(directive);
     bool ended = false;
     while (!reader.AtEnd()) {
       const std::string line = reader.Line("a frame set");
@@ -130,13 +139,15 @@ void ObjectFileReader::ReadFramesFile(const std::string& file) {
       frame->RegionName = "nothing";
     } else {
       frame->RegionName = frame->Name;
-      regions = ReadRegionFile(object_.LoadCurrentDirectory(regionLine));
+      const std::string regionFile = object_.LoadCurrentDirectory(regionLine);
+      NoteFileNamedAt(regionFile, file, reader.LineNumber());
+      regions = ReadRegionFile(regionFile);
     }
     const std::string horizontal = reader.Line("the horizontal position");
     const FramePosition x = ReadPositionLine(horizontal, true, file, reader.LineNumber());
     if (x.fatal) {
       RequestOrderlyStop();
-      return;
+      if (OrderlyStopRequested()) return;
     }
     const std::string vertical = reader.Line("the vertical position");
     const FramePosition y = ReadPositionLine(vertical, false, file, reader.LineNumber());

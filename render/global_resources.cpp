@@ -14,6 +14,7 @@
 #include "sound/sound_state.h"
 #include "util/content_errors.h"
 #include "util/keyed_list.h"
+#include "util/text.h"
 
 namespace pimbrook {
 
@@ -42,8 +43,12 @@ bool LoadGlobalSounds(ListProblem* problem) {
   while (!reader.AtEnd()) {
     auto sound = std::make_shared<SoundState>();
     sound->Name = reader.Line("a sound name");
-    const std::string file = AppFilePath(ListPath(reader.Line("the sound file")));
+    const std::string written = reader.Line("the sound file");
+    const std::string file = AppFilePath(ListPath(written));
     sound->Initialize(file, true);
+    // A sound without its file stays silent; the game goes on, but say so.
+    if (!sound->FileFound() && !reader.CutShort() && !EqualsNoCase(written, "nothing"))
+      reader.Report("sound file \"" + ToWmaName(ListPath(written)) + "\" not found");
     sound->SetLoopState(reader.Line("the loop line"));
     reader.Line("the record's fourth line");
     const std::string name = sound->Name;
@@ -59,7 +64,9 @@ bool LoadGlobalScripts(ListProblem* problem) {
   if (!reader.IsOpen() || !g_colGlobalScripts) return false;
   while (!reader.AtEnd()) {
     const std::string name = reader.Line("a script name");
-    const std::string file = AppFilePath(ListPath(reader.Line("the script file")));
+    const std::string written = ListPath(reader.Line("the script file"));
+    NoteFileNamedAt(written, reader.File(), reader.LineNumber());
+    const std::string file = AppFilePath(written);
     reader.Line("the separator line");
     // A missing script file shows the not-found box as it is read.
     if (problem && !reader.CutShort() && !FileExists(file)) problem->NoteBoxShown();

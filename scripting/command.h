@@ -39,6 +39,10 @@ class Command {
   // An action's whole line; a branch's condition (its line less the keyword).
   const std::string& Text() const { return m_strText; }
   const std::vector<std::unique_ptr<Command>>& Children() const { return m_colChildren; }
+  // Where an action's line came from (the script or an included file);
+  // empty and 0 for other nodes.
+  const std::string& SourceFile() const { return m_strSourceFile; }
+  std::int32_t SourceLine() const { return m_nSourceLine; }
 
   // Parses the statement that begins on line pos (1-based) into this node
   // and leaves pos on its last line. context carries the markers of the
@@ -67,6 +71,8 @@ class Command {
   std::string m_strConditionVariable;
   std::string m_strConditionPattern;
   std::vector<std::unique_ptr<Command>> m_colChildren;
+  std::string m_strSourceFile;
+  std::int32_t m_nSourceLine = 0;
 };
 
 }  // namespace pimbrook

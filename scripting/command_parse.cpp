@@ -76,6 +76,8 @@ void Command::ParseAt(ParseRun& run, std::int32_t& pos) {
   }
   m_strKind = kAction;
   m_strText = line;
+  m_strSourceFile = run.script.FileOf(pos);
+  m_nSourceLine = run.script.NumberOf(pos);
 }
 
 void Command::ParseBranch(ParseRun& run, std::int32_t& pos) {

@@ -37,7 +37,9 @@ ScriptSource ReadScriptFile(std::string_view fullPath, const ScriptPathResolver&
       ReportContentError(fullPath, number, "\"subscript\" line names no file; it is left out");
       continue;
     }
-    AppendFile(source, AppFilePath(resolve(words[1])));
+    const std::string included = resolve(words[1]);
+    NoteFileNamedAt(included, fullPath, number);
+    AppendFile(source, AppFilePath(included));
   }
   if (source.lines.empty()) ReportContentError(fullPath, 0, "the script has no lines; it does nothing");
   return source;

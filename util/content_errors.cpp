@@ -1,6 +1,8 @@
 #include "util/content_errors.h"
 
+#include <cctype>
 #include <iostream>
+#include <map>
 #include <mutex>
 #include <set>
 #include <tuple>
@@ -13,6 +15,7 @@ struct Registry {
   std::vector<ContentProblem> problems;
   std::set<std::tuple<std::string, int, std::string>> seen;
   bool echo = true;
+  std::map<std::string, std::pair<std::string, int>> namedAt;  // path key -> naming file and line
 };
 
 Registry& TheRegistry() {
@@ -39,6 +42,38 @@ std::string FormatContentProblem(const ContentProblem& problem) {
   return text + ": " + problem.message;
 }
 
+namespace {
+std::string PathKey(std::string_view path) {
+  std::string key(path);
+  for (char& c : key) c = c == '/' ? '\\' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  while (!key.empty() && key.front() == '\\') key.erase(0, 1);
+  return key;
+}
+}  // namespace
+
+void NoteFileNamedAt(std::string_view path, std::string_view file, int line) {
+  Registry& registry = TheRegistry();
+  std::lock_guard lock(registry.mutex);
+  registry.namedAt[PathKey(path)] = {std::string(file), line};
+}
+
+void ReportMissingFile(std::string_view path) {
+  std::pair<std::string, int> where{std::string(path), 0};
+  {
+    Registry& registry = TheRegistry();
+    std::lock_guard lock(registry.mutex);
+    const auto named = registry.namedAt.find(PathKey(path));
+    if (named != registry.namedAt.end()) where = named->second;
+  }
+  if (where.second == 0) {
+    ReportContentError(path, 0, "file not found");
+  } else {
+    std::string shown(path);  // "\\a\\\\b" as "\\a\\b": tokens leave doubled separators
+    for (std::size_t at; (at = shown.find("\\\\")) != std::string::npos;) shown.erase(at, 1);
+    ReportContentError(where.first, where.second, "file \"" + shown + "\" not found");
+  }
+}
+
 void ReportContentError(std::string_view file, int line, std::string_view message) {
   Registry& registry = TheRegistry();
   std::lock_guard lock(registry.mutex);
@@ -58,6 +93,7 @@ void ClearContentProblems() {
   std::lock_guard lock(registry.mutex);
   registry.problems.clear();
   registry.seen.clear();
+  registry.namedAt.clear();
 }
 
 void SetContentErrorEcho(bool echo) { TheRegistry().echo = echo; }

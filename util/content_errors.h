@@ -25,4 +25,12 @@ void SetContentErrorEcho(bool echo);
 
 std::string FormatContentProblem(const ContentProblem& problem);
 
+// Where a path was written (file and line of the line that names it). When
+// that file turns out to be missing, ReportMissingFile reports the problem
+// at the naming line, the place an author has to change, instead of in the
+// missing file itself. The latest naming of a path counts; paths compare
+// without regard to letter case or slash direction.
+void NoteFileNamedAt(std::string_view path, std::string_view file, int line);
+void ReportMissingFile(std::string_view path);
+
 }  // namespace pimbrook

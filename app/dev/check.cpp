@@ -3,10 +3,12 @@
 #include <filesystem>
 #include <iostream>
 
+#include "content_index.h"
 #include "dev_platform.h"
 #include "objects/game_object.h"
 #include "objects/global_objects.h"
 #include "objects/object_factory.h"
+#include "reference_check.h"
 #include "render/global_resources.h"
 #include "render/graphics.h"
 #include "shell/common/content_reader.h"
@@ -20,26 +22,6 @@ namespace pimbrook::dev {
 
 namespace {
 
-// Boxes become problems: a missing file is a problem of the content.
-class CheckDialogs : public RecordingDialogs {
- public:
-  void ShowMessage(const std::string& text, const std::string& title) override {
-    RecordingDialogs::ShowMessage(text, title);
-    static constexpr std::string_view kFile = "File ";
-    static constexpr std::string_view kNotFound = " not found";
-    if (StartsWithNoCase(text, kFile) && text.size() > kFile.size() + kNotFound.size() &&
-        EqualsNoCase(std::string_view(text).substr(text.size() - kNotFound.size()), kNotFound)) {
-      const std::string path = text.substr(kFile.size(), text.size() - kFile.size() - kNotFound.size());
-      ReportContentError(SF_Relative(path), 0, "file not found");
-    }
-  }
-
- private:
-  static std::string SF_Relative(const std::string& path) {
-    return StartsWithNoCase(path, g_strAppPath) ? path.substr(g_strAppPath.size()) : path;
-  }
-};
-
 // Global objects and screens need a parent; nothing is played here.
 class SilentParent : public MessageTarget {
  public:
@@ -48,45 +30,68 @@ class SilentParent : public MessageTarget {
 
 // "\Info\x.txt" as "Info/x.txt": relative to the checked folder.
 std::string ShownPath(const std::string& file) {
-  std::string shown = file;
+  std::string shown = StartsWithNoCase(file, g_strAppPath) ? file.substr(g_strAppPath.size()) : file;
   for (char& c : shown)
     if (c == '\\') c = '/';
   while (!shown.empty() && shown.front() == '/') shown.erase(0, 1);
   return shown;
 }
 
-void LoadScreens(const std::shared_ptr<MessageTarget>& parent) {
+struct LoadedScreens {
+  std::vector<std::shared_ptr<GameObject>> objects;
+  std::vector<ListedScreen> listed;
+};
+
+LoadedScreens LoadScreens(const std::shared_ptr<MessageTarget>& parent) {
   ContentReader list("\\Info\\screens.txt");
-  std::vector<std::shared_ptr<GameObject>> screens;
-  while (!list.AtEnd() && !OrderlyStopRequested()) {
+  LoadedScreens screens;
+  while (!list.AtEnd()) {
     const std::string line = list.Line("a screen header");
     if (TrimBlanks(line).empty()) {
       list.Report("blank line in the screen list");
       continue;
     }
-    if (auto screen = CreateGameObject(AppFilePath(line), 0, parent)) screens.push_back(std::move(screen));
+    NoteFileNamedAt(line, list.File(), list.LineNumber());
+    if (auto screen = CreateGameObject(AppFilePath(line), 0, parent)) {
+      screens.listed.push_back(ListedScreen{screen.get(), list.LineNumber()});
+      screens.objects.push_back(std::move(screen));
+    }
   }
-  for (auto& screen : screens) screen->Release(false);
+  return screens;
+}
+
+void Print(const std::string& file, int line, const std::string& message) {
+  std::cout << FormatContentProblem(ContentProblem{ShownPath(file), line, message}) << '\n';
 }
 
 }  // namespace
 
 int RunCheck(const std::vector<std::string>& arguments) {
-  if (arguments.size() != 1) {
-    std::cerr << "usage: pimbrook-dev check FOLDER\n";
+  std::vector<std::string> folders;
+  bool strict = false;
+  for (const std::string& argument : arguments) {
+    if (argument == "--strict") {
+      strict = true;
+    } else {
+      folders.push_back(argument);
+    }
+  }
+  if (folders.size() != 1) {
+    std::cerr << "usage: pimbrook-dev check FOLDER [--strict]\n";
     return 2;
   }
   std::error_code error;
-  const std::filesystem::path folder = std::filesystem::absolute(arguments[0], error);
+  const std::filesystem::path folder = std::filesystem::absolute(folders[0], error);
   if (error || !std::filesystem::is_directory(folder)) {
-    std::cerr << "pimbrook-dev check: no folder " << arguments[0] << '\n';
+    std::cerr << "pimbrook-dev check: no folder " << folders[0] << '\n';
     return 2;
   }
-  CheckDialogs dialogs;
+  RecordingDialogs dialogs;
   DevPlatform platform(dialogs);
   SetContentErrorEcho(false);
   ClearContentProblems();
   ClearOrderlyStop();
+  SetOrderlyStopsSuspended(true);  // a fault that would stop the game must not hide the ones after it
 
   g_strAppPath = folder.string();
   CreateProgramLists();
@@ -97,18 +102,32 @@ int RunCheck(const std::vector<std::string>& arguments) {
   LoadGlobalScripts();
   LoadGlobalPictures();
   LoadGlobalObjects(parent, 0);
-  LoadScreens(parent);
+  LoadedScreens screens = LoadScreens(parent);
 
+  ContentIndex index;
+  index.Build(screens.objects);
+  const std::vector<Finding> findings = CheckReferences(index, screens.listed);
+
+  for (auto& screen : screens.objects) screen->Release(false);
   ReleaseGlobalObjects();
   DropProgramLists();
   ReleaseGraphics();
+  SetOrderlyStopsSuspended(false);
 
-  for (const ContentProblem& problem : ContentProblems()) {
-    ContentProblem shown = problem;
-    shown.file = ShownPath(problem.file);
-    std::cout << FormatContentProblem(shown) << '\n';
+  bool errors = !ContentProblems().empty();
+  bool warnings = false;
+  for (const ContentProblem& problem : ContentProblems()) Print(problem.file, problem.line, problem.message);
+  for (const Finding& finding : findings) {
+    if (finding.warning) continue;
+    errors = true;
+    Print(finding.file, finding.line, finding.message);
   }
-  return ContentProblems().empty() ? 0 : 1;
+  for (const Finding& finding : findings) {
+    if (!finding.warning) continue;
+    warnings = true;
+    Print(finding.file, finding.line, "warning: " + finding.message);
+  }
+  return errors || (strict && warnings) ? 1 : 0;
 }
 
 }  // namespace pimbrook::dev

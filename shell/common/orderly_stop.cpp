@@ -4,6 +4,7 @@ namespace pimbrook {
 
 namespace {
 bool g_stopRequested = false;
+bool g_stopsSuspended = false;
 std::function<void()>& Handler() {
   static std::function<void()> handler;
   return handler;
@@ -11,7 +12,7 @@ std::function<void()>& Handler() {
 }  // namespace
 
 void RequestOrderlyStop() {
-  if (g_stopRequested) return;
+  if (g_stopRequested || g_stopsSuspended) return;
   g_stopRequested = true;
   if (Handler()) Handler()();
 }
@@ -19,5 +20,6 @@ void RequestOrderlyStop() {
 bool OrderlyStopRequested() { return g_stopRequested; }
 void ClearOrderlyStop() { g_stopRequested = false; }
 void SetOrderlyStopHandler(std::function<void()> handler) { Handler() = std::move(handler); }
+void SetOrderlyStopsSuspended(bool suspended) { g_stopsSuspended = suspended; }
 
 }  // namespace pimbrook

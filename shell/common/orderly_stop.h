@@ -12,5 +12,8 @@ bool OrderlyStopRequested();
 void ClearOrderlyStop();
 // Called once when a stop is first requested.
 void SetOrderlyStopHandler(std::function<void()> handler);
+// While suspended (the content checker), requests are ignored: the fault has
+// been reported where it is, and loaders read on so later problems are found.
+void SetOrderlyStopsSuspended(bool suspended);
 
 }  // namespace pimbrook

@@ -226,15 +226,23 @@ TEST_F(HeadlessPlayer, SettingsAreReadButNeverWritten) {
   EXPECT_FALSE(root.Exists("DialogMode.txt"));
 }
 
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
 TEST(ContentChecker, ListsEveryProblemWithFileAndLine) {
   TempFolder root;
   fs::copy(kGame, root.Path(), fs::copy_options::recursive);
   const auto clean = RunProgram("pimbrook-dev", {"check", root.Path().string()});
   EXPECT_EQ(clean.status, 0) << clean.out << clean.err;
-  EXPECT_EQ(clean.out, "");
+  for (const std::string& line : Lines(clean.out))
+    EXPECT_NE(line.find(": warning: "), std::string::npos) << "only warnings in the clean game: " << line;
   EXPECT_FALSE(root.Exists("ScreenInfo.txt")) << "checking writes nothing";
 
-  // Five seeded problems.
+  // Six seeded problems.
   root.Write("Info/globalsoundstates.txt", "chime\r\n\\sounds\\chime.wav\r\nnonloop\r\n");  // cut short
   root.Write("screens/hall/hall-states.txt",
              "default\r\nnothing\r\nstill\r\nnothing\r\n-\r\n-\r\ndefault\r\n"
@@ -248,10 +256,12 @@ TEST(ContentChecker, ListsEveryProblemWithFileAndLine) {
   EXPECT_EQ(broken.status, 1);
   std::vector<std::string> lines;
   std::istringstream in(broken.out);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  for (std::string line; std::getline(in, line);)
+    if (line.find(": warning: ") == std::string::npos) lines.push_back(line);
   const std::vector<std::string> expected = {
+      "Info/globalsoundstates.txt:2: sound file \"\\sounds\\chime.wma\" not found",
       "Info/globalsoundstates.txt:4: file ends where the record's fourth line was expected",
-      "globals/nurse.txt: file not found",
+      "Info/globalgameobjects.txt:2: file \"\\globals\\nurse.txt\" not found",
       "screens/intro/startbutton.txt:1: unknown object type \"rocket\"",
       "screens/hall/hall-states.txt:7: duplicate name \"default\"",
       "screens/hall/hall-frames.txt:6: textureY is not a number: \"zero\"",

@@ -59,7 +59,12 @@ TEST_F(GlobalLists, SoundsAreNamedInitialisedAndLooped) {
   const auto pop = FindGlobalSound("pop");
   EXPECT_EQ(pop->Sound, App("\\Info\\GlobalReferences\\snd\\pop.wma"));
   EXPECT_FALSE(pop->DoWeLoop);
-  EXPECT_TRUE(errors.Lines().empty());
+  // Neither file is there: each stays silent and is reported where it is named.
+  EXPECT_EQ(errors.Lines(),
+            (std::vector<std::string>{
+                "\\Info\\globalsoundstates.txt:2: sound file \"\\Sounds\\ding.wma\" not found",
+                "\\Info\\globalsoundstates.txt:6: sound file \"\\Info\\GlobalReferences\\snd\\pop.wma\" not "
+                "found"}));
 }
 
 // The list is read to its end with the missing line as "nothing"; start-up

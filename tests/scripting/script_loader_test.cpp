@@ -109,8 +109,9 @@ TEST_F(ScriptLoader, MissingOrEmptyScriptRunsNothing) {
   empty->Execute(ActionVariables("x"), target);
   EXPECT_TRUE(target.statements.empty());
   EXPECT_EQ(platform.dialogs.Calls().size(), 1u);
-  EXPECT_EQ(errors.Lines(), std::vector<std::string>{AppFilePath("\\Info\\empty.txt") +
-                                                     ": the script has no lines; it does nothing"});
+  EXPECT_EQ(errors.Lines(), (std::vector<std::string>{"\\Info\\gone.txt: file not found",
+                                                      AppFilePath("\\Info\\empty.txt") +
+                                                          ": the script has no lines; it does nothing"}));
 }
 
 }  // namespace

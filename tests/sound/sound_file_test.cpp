@@ -104,6 +104,7 @@ TEST_F(SoundFileTest, AWavNamePlaysTheWmaFile) {
 
 TEST_F(SoundFileTest, GlobalSoundsAreSharedAndTheirOtherLinesIgnored) {
   folder.Write("info/chime.wma", ToneWav(100));
+  folder.Write("sounds/after.wma", ToneWav(100));
   auto chime = std::make_shared<SoundState>();
   chime->Name = "Chime";
   chime->Initialize(g_strAppPath + "\\info\\chime.wav", true);
@@ -124,6 +125,8 @@ TEST_F(SoundFileTest, GlobalSoundsAreSharedAndTheirOtherLinesIgnored) {
 }
 
 TEST_F(SoundFileTest, ASecondStateOfTheSameNameIsRefused) {
+  folder.Write("a.wma", ToneWav(100));
+  folder.Write("b.wma", ToneWav(100));
   ASSERT_TRUE(Read({"beep", "\\a.wav", "loop", "nothing", "BEEP", "\\b.wav", "noloop", "nothing"}));
   EXPECT_EQ(Keys(), (std::vector<std::string>{"beep"}));
   EXPECT_EQ(State("beep")->Sound, g_strAppPath + "\\a.wma");
@@ -150,6 +153,10 @@ TEST_F(SoundFileTest, AMissingSoundIsSilentAndOnlyLoadingItReportsIt) {
   ASSERT_EQ(platform.dialogs.Calls().size(), 1u);
   EXPECT_EQ(platform.dialogs.Calls()[0].title, "Wubbet");
   EXPECT_FALSE(State("loud")->IsPlaying());
+  // Each missing file is reported at the line naming it (loading one also reports the player's failure).
+  ASSERT_GE(ContentProblems().size(), 2u);
+  EXPECT_EQ(ContentProblems()[0].line, 2);
+  EXPECT_EQ(ContentProblems()[1].line, 6);
 }
 
 TEST_F(SoundFileTest, AMissingSoundFileIsReportedInABox) {

@@ -1,0 +1,379 @@
+#include "reference_check.h"
+
+#include "effects/effect.h"
+#include "objects/game_object.h"
+#include "objects/region.h"
+#include "scripting/command.h"
+#include "scripting/script_state.h"
+#include "scripting/string_functions.h"
+#include "shell/common/file_helpers.h"
+#include "shell/common/program_state.h"
+#include "util/numbers.h"
+#include "util/text.h"
+
+namespace pimbrook::dev {
+
+namespace {
+
+constexpr const char* kScreenList = "\\Info\\screens.txt";
+constexpr const char* kGlobalObjectList = "\\Info\\globalgameobjects.txt";
+
+using Problems = std::vector<std::string>;
+
+bool IsNothing(const std::string& text) { return EqualsNoCase(text, "nothing"); }
+
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+std::string Describe(const GameObject& object) { return "object " + Quoted(object.ObjectName); }
+
+// p2_p3_...: the message a "toobj", "totype" or "toscreen" carries on.
+std::string Rest(const std::vector<std::string>& parts) {
+  std::string rest;
+  for (std::size_t i = 2; i < parts.size(); ++i) rest += (rest.empty() ? "" : "_") + parts[i];
+  return rest;
+}
+
+// The state a "change <incrementstate>" goes to from state.
+std::string Incremented(const std::string& state) {
+  if (EqualsNoCase(state, "default")) return "better1";
+  if (!ContainsNoCase(state, "better")) return state;
+  const auto number = ReadInt32(SF_remove(state, "better"));
+  return number ? "better" + std::to_string(static_cast<long long>(*number) + 1) : state;
+}
+
+// A statement's argument with its tokens put in, once for every value the
+// run-dependent tokens can take on this object. dynamic: such a token was there.
+std::vector<std::string> Expand(const std::string& argument, const GameObject& object, bool& dynamic) {
+  std::string fixed = argument;
+  if (ContainsNoCase(fixed, "<rootobjectname>")) {
+    fixed = SF_replace(fixed, "<rootobjectname>", object.RootObjectName());
+  } else {
+    fixed = SF_replace(fixed, "<objectname>", object.ObjectName);
+  }
+  fixed = SF_replace(fixed, "<objecttype>", object.ObjectType);
+  dynamic = ContainsNoCase(fixed, "<currentstate>") || ContainsNoCase(fixed, "<currentrootstate>") ||
+            ContainsNoCase(fixed, "<incrementstate>") || ContainsNoCase(fixed, "<currentregion>");
+  if (!dynamic) return {fixed};
+  std::vector<std::string> regions{""};
+  if (ContainsNoCase(fixed, "<currentregion>")) {
+    for (const auto& frame : object.Frames().Snapshot())
+      if (const RegionList* list = frame ? object.FrameRegions(frame->Name) : nullptr)
+        for (const Region& region : *list) regions.push_back(region.Name);
+  }
+  std::vector<std::string> candidates;
+  for (const auto& state : object.ObjStates().Snapshot()) {
+    if (!state) continue;
+    for (const std::string& region : regions) {
+      std::string text = SF_replace(fixed, "<currentregion>", region);
+      if (ContainsNoCase(text, "<currentstate>")) {
+        text = SF_replace(text, "<currentstate>", state->Name);
+      } else {
+        text = SF_replace(text, "<currentrootstate>",
+                          SF_remove(SF_remove(state->Name, "-highlight"), "highlight"));
+      }
+      candidates.push_back(SF_replace(text, "<incrementstate>", Incremented(state->Name)));
+    }
+  }
+  return candidates;
+}
+
+class Checker {
+ public:
+  Checker(const ContentIndex& index, std::vector<Finding>& findings) : index_(index), findings_(findings) {}
+
+  void StateBindings(const GameObject& object) {
+    for (const auto& state : object.ObjStates().Snapshot()) {
+      if (!state) continue;
+      const std::string& sound = state->SoundState;
+      if (!IsNothing(sound) && !EqualsNoCase(sound, "unchanged") && !object.QuerySoundState(sound))
+        Add(state->File, state->Line + 1,
+            "state " + Quoted(state->Name) + " plays sound " + Quoted(sound) + ", which " + Describe(object) +
+                " does not have");
+      const std::string& animation = state->AnimationState;
+      if (!IsNothing(animation) && !EqualsNoCase(animation, "unchanged") &&
+          !EqualsNoCase(animation, "terminate") && !object.QueryAnimationState(animation))
+        Add(state->File, state->Line + 2,
+            "state " + Quoted(state->Name) + " shows animation " + Quoted(animation) + ", which " +
+                Describe(object) + " does not have");
+      const std::string& script = state->ScriptState;
+      if (!IsNothing(script) && !object.ScriptStates().Contains(script))
+        Add(state->File, state->Line + 3,
+            "state " + Quoted(state->Name) + " runs script " + Quoted(script) + ", which " +
+                Describe(object) + " does not have");
+    }
+  }
+
+  void Scripts(const GameObject& object) {
+    for (const auto& script : object.ScriptStates().Snapshot())
+      if (script && script->RootCommand()) Walk(object, *script->RootCommand());
+  }
+
+  void ScreenNamesTheEngineUses(const std::vector<ListedScreen>& screens) {
+    for (const char* required : {"introscreen", "tools", "cursors"})
+      if (!index_.HasScreen(required))
+        Add(kScreenList, 0, "no screen is named " + Quoted(required) + "; the game needs it");
+    if (!index_.IsGlobal("handcursor"))
+      Add(kGlobalObjectList, 0,
+          "no global object is named \"handcursor\", the cursor every game starts with");
+    if (!index_.IsGlobal("personcursor"))
+      Add(kGlobalObjectList, 0, "no global object is named \"personcursor\": the photo option shows no face",
+          true);
+    if (!FileExists(AppFilePath("\\Info\\doodle.wma")))
+      Add("\\Info\\doodle.wma", 0, "the music file is missing; the game plays no music", true);
+    const auto doctors = index_.ObjectsNamed("doctor");
+    for (const ListedScreen& listed : screens) {
+      const std::string& name = listed.screen->ObjectName;
+      const auto has = [&](const char* word) { return ContainsNoCase(name, word); };
+      std::string help;
+      if (EqualsNoCase(name, "floor1hall1")) help = "helpmedicalbook";
+      if (!has("hall") && !has("empty") && !has("elevator") && !has("screen")) help = "helppatientroom";
+      if (has("empty") && !has("general")) help = "helptoolroom";
+      if (EqualsNoCase(name, "elevator")) help = "helpelevator";
+      if (help.empty() || doctors.empty()) continue;
+      bool known = false;
+      for (const GameObject* doctor : doctors) known = known || doctor->QueryObjState(help);
+      if (!known)
+        Add(kScreenList, listed.line,
+            "the game sends \"toobj_doctor_runstate_" + help + "\" on the first visit of " + Quoted(name) +
+                "; the doctor has no state " + Quoted(help),
+            true);
+    }
+  }
+
+ private:
+  void Add(const std::string& file, int line, const std::string& message, bool warning = false) {
+    findings_.push_back(Finding{file, line, message, warning});
+  }
+
+  void Walk(const GameObject& object, const Command& command) {
+    if (command.Kind() == Command::kAction) Statement(object, command);
+    for (const auto& child : command.Children())
+      if (child) Walk(object, *child);
+  }
+
+  void Statement(const GameObject& object, const Command& action) {
+    const std::vector<std::string> words = SplitNonEmpty(action.Text(), " ");
+    if (words.empty()) return;
+    const std::string& verb = words[0];
+    const bool known = EqualsNoCase(verb, "mtp") || EqualsNoCase(verb, "change") ||
+                       EqualsNoCase(verb, "runsound") || EqualsNoCase(verb, "runstate");
+    if (!known) {
+      Add(action.SourceFile(), action.SourceLine(),
+          Quoted(verb) + " is no statement (mtp, change, runstate, runsound); the line does nothing", true);
+      return;
+    }
+    if (words.size() < 2) {
+      Add(action.SourceFile(), action.SourceLine(),
+          Quoted(verb) + " needs a name after it; the line does nothing");
+      return;
+    }
+    bool dynamic = false;
+    const std::vector<std::string> candidates = Expand(words[1], object, dynamic);
+    Problems first;
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+      Problems problems;
+      if (EqualsNoCase(verb, "mtp")) {
+        PassUp(candidates[i], &object, problems);
+      } else if (EqualsNoCase(verb, "runsound")) {
+        if (!object.QuerySoundState(candidates[i]) && !IsNothing(candidates[i]) &&
+            !EqualsNoCase(candidates[i], "unchanged"))
+          problems.push_back(Describe(object) + " has no sound " + Quoted(candidates[i]));
+      } else {
+        NeedState(&object, candidates[i], problems);
+      }
+      if (problems.empty()) return;  // one value the run can give works
+      if (i == 0) first = problems;
+    }
+    for (const std::string& problem : first)
+      Add(action.SourceFile(), action.SourceLine(),
+          dynamic ? problem + " (for any state the object is in)" : problem, dynamic);
+  }
+
+  void NeedState(const GameObject* receiver, const std::string& state, Problems& problems) {
+    if (receiver && !receiver->QueryObjState(state))
+      problems.push_back(Describe(*receiver) + " has no state " + Quoted(state));
+  }
+
+  void NeedObject(const std::string& name, Problems& problems) {
+    if (index_.ObjectsNamed(name).empty() && !index_.IsGlobal(name))
+      problems.push_back("no object is named " + Quoted(name) + " in any screen or in the global list");
+  }
+
+  void NeedType(const std::string& type, Problems& problems) {
+    if (!index_.HasType(type)) problems.push_back("no object has the type " + Quoted(type));
+  }
+
+  // Delivers message to each receiver in turn; fine when one of them takes it.
+  void ToEach(const std::string& message, const std::vector<const GameObject*>& receivers,
+              Problems& problems) {
+    Problems first;
+    for (std::size_t i = 0; i < receivers.size(); ++i) {
+      Problems some;
+      ObjectMessage(message, receivers[i], some);
+      if (some.empty()) return;
+      if (i == 0) first = some;
+    }
+    problems.insert(problems.end(), first.begin(), first.end());
+  }
+
+  // What happens to a message an object sends its parent. Screens and global
+  // objects send to the game logic layer (a global object's parent changes in play).
+  void PassUp(const std::string& message, const GameObject* from, Problems& problems) {
+    const GameObject* parent = from ? index_.ParentOf(from) : nullptr;
+    if (parent) {
+      ObjectMessage(message, parent, problems);
+    } else {
+      LayerMessage(message, problems);
+    }
+  }
+
+  // Verbs only some object types take (screens' tray, sub-games, menus, point systems).
+  static bool TypeVerb(const GameObject* receiver, const std::string& message, const std::string& p0) {
+    const auto type = [&](const char* word) { return !receiver || EqualsNoCase(receiver->ObjectType, word); };
+    const bool screen = type("hall") || type("overlay");
+    if (screen && (EqualsNoCase(p0, "inctoolcounter") || EqualsNoCase(p0, "dectoolcounter") ||
+                   ContainsNoCase(message, "removeallchildren") ||
+                   ContainsNoCase(message, "removechildren") || ContainsNoCase(message, "addchild?")))
+      return true;
+    if ((type("subgame") || type("menu")) && ContainsNoCase(message, "scorevalue")) return true;
+    return type("pointsystem") && (EqualsNoCase(p0, "addclass") || EqualsNoCase(p0, "addpoints") ||
+                                   EqualsNoCase(p0, "removepoints"));
+  }
+
+  // A message arriving at an object (receiver none: an object that changes in play).
+  void ObjectMessage(const std::string& message, const GameObject* receiver, Problems& problems) {
+    const std::vector<std::string> parts = SplitNonEmpty(message, "_");
+    if (parts.empty()) return problems.push_back("an empty message");
+    const std::string& p0 = parts[0];
+    const std::string p1 = parts.size() > 1 ? parts[1] : std::string();
+    const auto is = [&](const char* word) { return EqualsNoCase(p0, word); };
+    const auto has = [&](const char* word) { return ContainsNoCase(p0, word); };
+    const auto needP1 = [&]() {
+      if (parts.size() < 2) problems.push_back(Quoted(message) + " needs a name after " + Quoted(p0));
+      return parts.size() >= 2;
+    };
+    if (TypeVerb(receiver, message, p0)) return;
+    if (receiver &&
+        (EqualsNoCase(receiver->ObjectType, "hall") || EqualsNoCase(receiver->ObjectType, "overlay"))) {
+      const bool toolWord = !ContainsNoCase(message, "addglobalobj") && ContainsNoCase(message, "tool") &&
+                            !ContainsNoCase(message, "removeobj") && !ContainsNoCase(message, "runscript") &&
+                            !ContainsNoCase(message, "toobj");
+      if (toolWord || ContainsNoCase(message, "subgame")) return PassUp(message, receiver, problems);
+    }
+    if (receiver && EqualsNoCase(receiver->ObjectType, "subgame") && !ContainsNoCase(message, "scorevalue") &&
+        (ContainsNoCase(message, "done") || ContainsNoCase(message, "won") ||
+         ContainsNoCase(message, "lost")))
+      return PassUp(message, receiver, problems);
+
+    if (has("showobj") || has("hideobj")) {
+      if (needP1()) NeedObject(p1, problems);
+      if (has("hideobj") && !has("showobj")) PassUpQuietly(message, receiver);
+    } else if (has("runscript")) {
+      if (needP1() && receiver && !receiver->ScriptStates().Contains(p1))
+        problems.push_back(Describe(*receiver) + " has no script " + Quoted(p1));
+    } else if (is("useraction")) {
+      needP1();
+    } else if (has("hidetype") || has("showtype")) {
+      if (needP1()) NeedType(p1, problems);
+    } else if (is("addglobalobj")) {
+      if (needP1() && !index_.IsGlobal(p1)) problems.push_back("no global object is named " + Quoted(p1));
+    } else if (has("totype") || has("toobj")) {
+      if (parts.size() < 3) return problems.push_back(Quoted(message) + " carries no message after the name");
+      const bool byType = has("totype");
+      if (byType) {
+        NeedType(p1, problems);
+        if (problems.empty()) ToEach(Rest(parts), index_.ObjectsOfType(p1), problems);
+      } else {
+        NeedObject(p1, problems);
+        if (problems.empty()) ToEach(Rest(parts), index_.ObjectsNamed(p1), problems);
+      }
+    } else if (is("toscreen") || has("cs")) {
+      LayerMessage(message, problems);
+    } else if (is("runstate") || is("processstate") || is("changestate")) {
+      if (needP1()) NeedState(receiver, p1, problems);
+    } else if (is("goodjob")) {
+      for (const char* state : {"greatjob1", "greatjob2", "greatjob3"}) NeedState(receiver, state, problems);
+    } else if (has("specialeffect")) {
+      if (needP1() && EffectsForName(p1, 0, 0, 0, 0).empty())
+        problems.push_back(Quoted(p1) +
+                           " names no effect (fireworks, flowerfireworks, sparkles, traveler, "
+                           "randomexplosion)");
+    } else if (has("removeobj")) {
+      if (needP1() && !ContainsNoCase(p1, "currenttool")) NeedObject(p1, problems);
+    } else if (is("incrementstate")) {
+    } else {
+      PassUp(message, receiver, problems);
+    }
+  }
+
+  // hideobj travels on up after acting; what happens there needs no check.
+  void PassUpQuietly(const std::string&, const GameObject*) {}
+
+  // A message that reaches the game logic layer at the top.
+  void LayerMessage(const std::string& message, Problems& problems) {
+    const std::vector<std::string> parts = SplitNonEmpty(message, "_");
+    if (parts.empty()) return;
+    const std::string& p0 = parts[0];
+    const std::string p1 = parts.size() > 1 ? parts[1] : std::string();
+    const auto is = [&](const char* word) { return EqualsNoCase(p0, word); };
+    const auto has = [&](const char* word) { return ContainsNoCase(message, word); };
+    const auto needScreen = [&](const std::string& name) {
+      if (!index_.HasScreen(name))
+        problems.push_back("no screen is named " + Quoted(name) + " in the screen list");
+    };
+    if (is("cursor")) {
+      if (!index_.IsGlobal(p1 + "cursor"))
+        problems.push_back("no global object is named " + Quoted(p1 + "cursor") + " for the cursor " +
+                           Quoted(p1));
+    } else if (is("tool")) {
+      if (parts.size() > 3)
+        return problems.push_back(Quoted(message) + " has too many parts; the game ignores it");
+      if (EqualsNoCase(p1, "yes")) {
+        if (parts.size() > 2) NeedObject(parts[2], problems);
+      } else if (!EqualsNoCase(p1, "alreadyhavetool") && !EqualsNoCase(p1, "toomany")) {
+        NeedObject(p1, problems);
+      }
+    } else if (is("toscreen")) {
+      if (parts.size() < 3)
+        return problems.push_back(Quoted(message) + " carries no message after the screen");
+      const bool fixedScreen =
+          EqualsNoCase(p1, "tools") || EqualsNoCase(p1, "cursors") || EqualsNoCase(p1, "currentscreen");
+      if (!fixedScreen || !EqualsNoCase(p1, "currentscreen")) needScreen(p1);
+      if (problems.empty()) ObjectMessage(Rest(parts), index_.Screen(p1), problems);
+    } else if (has("subgamedone")) {
+    } else if (is("subgame")) {
+      if (!EqualsNoCase(p1, "won") && !EqualsNoCase(p1, "lost")) needScreen(p1);
+    } else if (has("resetalltools") || has("resettools") || has("buynow") || has("screenprevious")) {
+    } else if (is("cs")) {
+      needScreen(p1);
+    } else if (is("toobj")) {
+      ObjectMessage(message, nullptr, problems);
+    } else if (has("valuescreen")) {
+      for (const char* name : {"reminderscreen1", "reminderscreen2", "reminderscreen3"}) needScreen(name);
+    } else if (is("removeobj") || is("mouseclick") || is("mousemove") || is("hideobj") || is("hidetype") ||
+               is("playmusic") || is("stopmusic") || is("resetgame") || is("exitondemand") ||
+               is("endexitondemand") || is("exitgame") || TypeVerb(nullptr, message, p0)) {
+    } else {
+      problems.push_back(Quoted(message) + " reaches the top of the game, where no verb " + Quoted(p0) +
+                         " is known; it does nothing");
+    }
+  }
+
+  const ContentIndex& index_;
+  std::vector<Finding>& findings_;
+};
+
+}  // namespace
+
+std::vector<Finding> CheckReferences(const ContentIndex& index, const std::vector<ListedScreen>& screens) {
+  std::vector<Finding> findings;
+  Checker checker(index, findings);
+  for (const GameObject* object : index.Objects()) {
+    checker.StateBindings(*object);
+    checker.Scripts(*object);
+  }
+  checker.ScreenNamesTheEngineUses(screens);
+  return findings;
+}
+
+}  // namespace pimbrook::dev

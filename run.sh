@@ -1,13 +1,19 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the release and starts the game. Without
 # a display, plays the sample game's session headless instead and says
-# where its screenshots are.
+# where its screenshots are. "./run.sh package" makes the Debian package.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh
 build=build/release
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build" -j "$(nproc)" >/dev/null
+# ./run.sh package: the Debian package of the release, and where it is.
+if [[ ${1:-} == package ]]; then
+  cpack -G DEB --config "$build/CPackConfig.cmake" -B "$build/package" >/dev/null
+  ls "$PWD/$build/package"/pimbrook_*.deb
+  exit
+fi
 if [[ -n ${DISPLAY:-} || -n ${WAYLAND_DISPLAY:-} ]]; then
   exec "$build/bin/pimbrook" "$@"
 fi

@@ -26,6 +26,13 @@ window() { # the id of the visible window with exactly this title
   done
   fail "no window \"$1\": $(cat "$work/program.log")"
 }
+windows_named() { # waits until exactly $2 visible windows have the title $1
+  for _ in $(seq 100); do
+    [[ $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l) == "$2" ]] && return
+    sleep 0.1
+  done
+  fail "not $2 windows \"$1\""
+}
 click_in() { # click_in WINDOW X Y
   local X Y WIDTH HEIGHT SCREEN WINDOW
   eval "$(xdotool getwindowgeometry --shell "$1")"
@@ -53,10 +60,11 @@ sleep 0.5
 click_in "$launcher" 150 370 # Personalize the Game
 stage1=$(window "Personalize Wubbet")
 click_in "$stage1" 190 110 # Select a Picture
-sleep 1.5 # the open-file dialog, its file name box in front
+windows_named "Personalize Wubbet" 2 # the open-file dialog has the wizard's caption
+sleep 0.5
 xdotool type --delay 20 "$work/photo.png"
 xdotool key Return
-sleep 1
+windows_named "Personalize Wubbet" 1
 click_in "$stage1" 280 310 # Next
 stage2=$(window "Draw Points Around the Face")
 sleep 0.5
@@ -79,16 +87,19 @@ sleep 0.5
 click_in "$age" 60 276 # "8+ Years Old"
 click_in "$age" 200 390 # OK
 window "Pimbrook 1.0" >/dev/null
-sleep 2
-xdotool mousemove 960 540
 sleep 1
+xdotool mousemove 960 540
 shot="${TMPDIR:-/tmp}/pimbrook-installed-1920x1080.png"
-import -window root "$shot"
+for _ in $(seq 20); do # until the doctor follows the pointer
+  sleep 0.5
+  import -window root "$shot"
+  faces=$(magenta_pixels "$shot" 500x500+710+290)
+  ((faces > 100)) && break
+done
 [[ $(convert "$shot" -format '%w x %h' info:) == "1920 x 1080" ]] || fail "the screen is not 1920 x 1080"
 # The frame fills the height, 1440 x 1080 between black bars.
 [[ $(convert "$shot" -format '%[pixel:p{100,540}]' info:) == "srgb(0,0,0)" ]] || fail "no black bar at the side"
 [[ $(convert "$shot" -format '%[pixel:p{960,1070}]' info:) != "srgb(0,0,0)" ]] || fail "the game is not on screen"
-faces=$(magenta_pixels "$shot" 500x500+710+290)
 ((faces > 100)) || fail "the player's doctor is not at the pointer ($faces magenta pixels), see $shot"
 
 xdotool key Escape

@@ -12,8 +12,8 @@
 namespace {
 
 int Usage() {
-  std::cerr << "usage: pimbrook-dev play FOLDER [SCRIPT] [--trace=LIST]\n"
-               "       pimbrook-dev check FOLDER\n"
+  std::cerr << pimbrook::dev::PlayUsage()
+            << "       pimbrook-dev check FOLDER [--strict]\n"
                "       pimbrook-dev sf-test\n";
   return 2;
 }

@@ -1,10 +1,13 @@
 #include "play.h"
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 
 #include "dev_platform.h"
+#include "expectations.h"
 #include "logic/game_logic_layer.h"
 #include "object_dump.h"
 #include "platform/picture_files.h"
@@ -24,9 +27,30 @@ namespace {
 constexpr int kEscapeKeyCode = 27;
 
 int Usage(const std::string& why) {
-  std::cerr << "pimbrook-dev play: " << why << "\nusage: pimbrook-dev play FOLDER [SCRIPT] [--trace=LIST]\n";
+  std::cerr << "pimbrook-dev play: " << why << '\n' << PlayUsage();
   return 2;
 }
+
+// A scratch copy of the game folder, removed when the run ends.
+class ScratchCopy {
+ public:
+  bool Make(const std::filesystem::path& folder, std::string& error) {
+    std::error_code code;
+    path_ = std::filesystem::temp_directory_path(code) / ("pimbrook-fresh-" + std::to_string(::getpid()));
+    if (!code) std::filesystem::remove_all(path_, code);
+    if (!code) std::filesystem::copy(folder, path_, std::filesystem::copy_options::recursive, code);
+    if (code) error = "cannot copy " + folder.string() + " to " + path_.string() + ": " + code.message();
+    return !code;
+  }
+  ~ScratchCopy() {
+    std::error_code ignored;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+  }
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
 
 // The settings as the launcher reads them, without writing any of them.
 void ReadSettingsLikeTheLauncher() {
@@ -38,7 +62,7 @@ void ReadSettingsLikeTheLauncher() {
 
 class Player {
  public:
-  Player(HeadlessPlatform& platform, SoftwareDevice& device, PlayerDialogs& dialogs, TracePrinter& printer)
+  Player(HeadlessPlatform& platform, SoftwareDevice& device, PlayerDialogs& dialogs, TraceSink& printer)
       : platform_(platform), device_(device), dialogs_(dialogs), printer_(printer) {}
 
   // False when the game ended (quit, exitgame, or content stopping it).
@@ -90,17 +114,34 @@ class Player {
   HeadlessPlatform& platform_;
   SoftwareDevice& device_;
   PlayerDialogs& dialogs_;
-  TracePrinter& printer_;
+  TraceSink& printer_;
 };
 
 }  // namespace
 
+std::string PlayUsage() {
+  return "usage: pimbrook-dev play FOLDER [SCRIPT] [--trace=LIST] [--fresh] [--expect]\n"
+         "  --trace=LIST  the kinds of trace line to print: all, or some of " +
+         TraceKindList() +
+         "\n"
+         "  --fresh       play a scratch copy: FOLDER is never written (without it the saved game\n"
+         "                of the last run is used)\n"
+         "  --expect      each \"# expect: TEXT\" line of SCRIPT must be met, in order, by a trace line\n"
+         "                that begins with TEXT; exit 1 naming the first that is not\n";
+}
+
 int RunPlay(const std::vector<std::string>& arguments) {
   std::vector<std::string> positional;
   std::string traceKinds;
+  bool fresh = false;
+  bool expect = false;
   for (const std::string& argument : arguments) {
     if (argument.rfind("--trace=", 0) == 0) {
       traceKinds = argument.substr(8);
+    } else if (argument == "--fresh") {
+      fresh = true;
+    } else if (argument == "--expect") {
+      expect = true;
     } else if (!argument.empty() && argument[0] == '-') {
       return Usage("unknown option " + argument);
     } else {
@@ -109,8 +150,19 @@ int RunPlay(const std::vector<std::string>& arguments) {
   }
   if (positional.empty() || positional.size() > 2) return Usage("a program folder is needed");
   std::error_code error;
-  const std::filesystem::path folder = std::filesystem::absolute(positional[0], error);
+  std::filesystem::path folder = std::filesystem::absolute(positional[0], error);
   if (error || !std::filesystem::is_directory(folder)) return Usage("no folder " + positional[0]);
+  if (expect && positional.size() != 2) return Usage("--expect needs a session file");
+  // --fresh: the game runs in a copy, so the folder (and its saved game) is never written.
+  ScratchCopy scratch;
+  if (fresh) {
+    std::string why;
+    if (!scratch.Make(folder, why)) {
+      std::cerr << "pimbrook-dev play: " << why << '\n';
+      return 1;
+    }
+    folder = scratch.Path();
+  }
   // An installed program folder cannot be written: the user's data folder takes the game's files.
   if (const std::string cannotWrite = ChooseWritableFolder(folder); !cannotWrite.empty()) {
     std::cerr << "pimbrook-dev play: " << cannotWrite << '\n';
@@ -124,6 +176,7 @@ int RunPlay(const std::vector<std::string>& arguments) {
   // A script file is checked whole before the game starts; commands on
   // standard input run as they arrive.
   std::vector<PlayCommand> commands;
+  std::vector<Expectation> expectations;
   const bool fromFile = positional.size() == 2;
   if (fromFile) {
     std::ifstream script(positional[1]);
@@ -132,13 +185,19 @@ int RunPlay(const std::vector<std::string>& arguments) {
       std::cerr << positional[1] << ": " << problem << '\n';
       return 2;
     }
+    if (expect) {
+      script.clear();
+      script.seekg(0);
+      expectations = ReadExpectations(script);
+    }
   }
+  ExpectingTrace trace(printer, std::move(expectations));
 
   PlayerDialogs dialogs;
   PlayerShell shell;
   DevPlatform platform(dialogs);
   Platform().shell = &shell;
-  SetTraceSink(&printer);
+  SetTraceSink(&trace);
 
   g_strAppPath = folder.string();
   ReadSettingsLikeTheLauncher();
@@ -147,7 +206,7 @@ int RunPlay(const std::vector<std::string>& arguments) {
     std::cerr << "pimbrook-dev play: start-up could not complete\n";
     return 1;
   }
-  Player player(platform.headless, platform.device, dialogs, printer);
+  Player player(platform.headless, platform.device, dialogs, trace);
   int status = 0;
   const auto run = [&](const PlayCommand& command) {
     if (!player.Run(command)) return false;
@@ -173,6 +232,11 @@ int RunPlay(const std::vector<std::string>& arguments) {
   }
   if (GameRunning()) ShutdownGame();
   SetTraceSink(nullptr);
+  if (const Expectation* unmet = trace.FirstUnmet(); unmet && status == 0) {
+    std::cerr << positional[1] << ":" << unmet->line << ": expected \"" << unmet->text
+              << "\" is not in the trace after the lines expected before it\n";
+    status = 1;
+  }
   return status;
 }
 

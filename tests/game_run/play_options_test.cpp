@@ -1,0 +1,85 @@
+// pimbrook-dev play's options: --fresh never writes the game folder,
+// --expect turns a session's "# expect:" lines into assertions, --trace=all
+// keeps every kind.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+
+#include "tests/support/run_program.h"
+#include "tests/support/temp_folder.h"
+
+namespace pimbrook {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::RunProgram;
+using testing::TempFolder;
+
+const fs::path kGame = fs::path(PIMBROOK_FIXTURES) / "game";
+
+// Every file below folder with its bytes.
+std::map<std::string, std::string> Contents(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    files[fs::relative(entry.path(), folder).string()] = std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  return files;
+}
+
+class PlayOptions : public ::testing::Test {
+ protected:
+  void SetUp() override { fs::copy(kGame, root.Path(), fs::copy_options::recursive); }
+  std::string Folder() const { return root.Path().string(); }
+  TempFolder root;
+  TempFolder sessions;
+};
+
+TEST_F(PlayOptions, FreshNeverWritesTheGameFolder) {
+  const auto before = Contents(root.Path());
+  const auto fresh = RunProgram("pimbrook-dev", {"play", Folder(), "--fresh"}, "click 400 300\nquit\n");
+  ASSERT_EQ(fresh.status, 0) << fresh.err;
+  EXPECT_NE(fresh.out.find("screen hall"), std::string::npos) << fresh.out;
+  EXPECT_EQ(Contents(root.Path()), before);
+
+  const auto kept = RunProgram("pimbrook-dev", {"play", Folder()}, "click 400 300\nquit\n");
+  ASSERT_EQ(kept.status, 0) << kept.err;
+  EXPECT_TRUE(root.Exists("userdata.txt")) << "without --fresh the game saves into its folder";
+}
+
+TEST_F(PlayOptions, ExpectFailsAtTheFirstExpectationTheTraceMisses) {
+  const fs::path good = sessions.Write(
+      "good.play", "click 400 300\n# expect: message introscreen cs_\n# expect: screen hall\nquit\n");
+  const auto met = RunProgram("pimbrook-dev", {"play", Folder(), good.string(), "--expect", "--fresh"});
+  EXPECT_EQ(met.status, 0) << met.err;
+
+  const fs::path bad = sessions.Write(
+      "bad.play", "click 400 300\n# expect: screen hall\n# expect: screen introscreen\nquit\n");
+  const auto unmet = RunProgram("pimbrook-dev", {"play", Folder(), bad.string(), "--expect", "--fresh"});
+  EXPECT_EQ(unmet.status, 1);
+  EXPECT_NE(unmet.err.find("bad.play:3: expected \"screen introscreen\""), std::string::npos) << unmet.err;
+
+  const auto unchecked = RunProgram("pimbrook-dev", {"play", Folder(), bad.string(), "--fresh"});
+  EXPECT_EQ(unchecked.status, 0) << "without --expect the lines are comments";
+}
+
+TEST_F(PlayOptions, TraceAllPrintsEveryKind) {
+  const auto all =
+      RunProgram("pimbrook-dev", {"play", Folder(), "--fresh", "--trace=all"}, "click 400 300\nquit\n");
+  const auto plain = RunProgram("pimbrook-dev", {"play", Folder(), "--fresh"}, "click 400 300\nquit\n");
+  ASSERT_EQ(all.status, 0) << all.err;
+  EXPECT_EQ(all.out, plain.out);
+  const auto wrong = RunProgram("pimbrook-dev", {"play", Folder(), "--trace=screens"}, "quit\n");
+  EXPECT_EQ(wrong.status, 2);
+  EXPECT_NE(wrong.err.find("screen,message,state,sound,effect,box,url,object"), std::string::npos)
+      << wrong.err;
+}
+
+}  // namespace
+}  // namespace pimbrook

@@ -22,8 +22,8 @@ set(PIMBROOK_SITE_DIR ${CMAKE_BINARY_DIR}/site)
 file(GLOB web_platform_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/*.cpp)
 add_executable(pimbrook ${CMAKE_SOURCE_DIR}/app/web/web_main.cpp ${web_platform_sources})
 target_link_libraries(pimbrook PRIVATE pimbrook_engine pimbrook_stb_image)
-target_link_options(pimbrook PRIVATE ${PIMBROOK_WASM_LINK} -sENVIRONMENT=web -sFORCE_FILESYSTEM=1 -lidbfs.js
-                    "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','addRunDependency','removeRunDependency']")
+target_link_options(pimbrook PRIVATE ${PIMBROOK_WASM_LINK} -sENVIRONMENT=web -sFORCE_FILESYSTEM=1
+                    "-sEXPORTED_RUNTIME_METHODS=['FS','addRunDependency','removeRunDependency']")
 set_target_properties(pimbrook PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${PIMBROOK_SITE_DIR})
 
 # The content as the page reads it, under /game.

@@ -13,6 +13,8 @@
   const PROGRESS_LIMIT_BYTES = 32 * 1024 * 1024;
 
   const element = (id) => document.getElementById(id);
+  // Temporary files of a write in progress are never part of the progress.
+  const isTemporary = (name) => /(^|\/)\.[^/]*\.tmp-/.test(name);
   const canvas = element('game');
   const context = canvas.getContext('2d');
 
@@ -24,6 +26,9 @@
   let playing = false;
   let lastFrameTime = null;
   let putAway = false;
+  // Tests drive the game's time themselves (?manual-clock): the same steps
+  // give the same frames as the headless player.
+  const manualClock = new URLSearchParams(location.search).has('manual-clock');
 
   // ---------------------------------------------------------------- boxes
 
@@ -114,61 +119,113 @@
 
   // ---------------------------------------------------------------- files
 
-  // The player's files live in /save, kept in IndexedDB. The first sync
-  // reads them before the game starts; after each completed write one more
-  // sync stores them, never two at once.
-  let syncing = false;
-  let syncAgain = false;
-  let syncTimer = null;
-  const syncWaiters = [];
+  // The player's files live in /save and are kept in IndexedDB, one record
+  // a file. They are read before the game starts. Each file the game has
+  // finished writing (renamed into place) is stored at once, in a
+  // transaction of its own, so a record is always a whole file, and a write
+  // made while the page is being closed still reaches the database.
+  const DATABASE = 'pimbrook';
+  const FILES = 'files';
+  let database = null;
+  let pendingStores = 0;
+  const storeWaiters = [];
 
-  function storeFiles() {
-    if (!storageWorks || !Module.FS) return Promise.resolve();
-    return new Promise((resolve) => {
-      syncWaiters.push(resolve);
-      if (syncing) {
-        syncAgain = true;
+  function openDatabase() {
+    return new Promise((resolve, reject) => {
+      if (!window.indexedDB) {
+        reject(new Error('no IndexedDB'));
         return;
       }
-      syncing = true;
-      const waiting = syncWaiters.splice(0);
-      Module.FS.syncfs(false, (error) => {
-        syncing = false;
-        if (error) console.warn('The progress could not be stored:', error);
-        waiting.forEach((done) => done());
-        if (syncAgain || syncWaiters.length) {
-          syncAgain = false;
-          storeFiles();
+      const request = indexedDB.open(DATABASE, 1);
+      request.onupgradeneeded = () => request.result.createObjectStore(FILES);
+      request.onsuccess = () => resolve(request.result);
+      request.onerror = () => reject(request.error);
+      request.onblocked = () => reject(new Error('the database is blocked'));
+    });
+  }
+
+  function readStoredFiles() {
+    return new Promise((resolve, reject) => {
+      const found = [];
+      const cursor = database.transaction(FILES, 'readonly').objectStore(FILES).openCursor();
+      cursor.onsuccess = () => {
+        const at = cursor.result;
+        if (!at) {
+          resolve(found);
+          return;
         }
-      });
+        found.push({ name: String(at.key), bytes: new Uint8Array(at.value) });
+        at.continue();
+      };
+      cursor.onerror = () => reject(cursor.error);
     });
   }
 
-  function filesChanged() {
-    if (syncTimer !== null) clearTimeout(syncTimer);
-    syncTimer = setTimeout(() => {
-      syncTimer = null;
-      storeFiles();
-    }, 250);
-  }
-
-  function mountSaveFolder() {
+  function writeIntoSaveFolder(name, bytes) {
     const FS = Module.FS;
-    FS.mkdir(SAVE_FOLDER);
-    try {
-      FS.mount(Module.IDBFS, {}, SAVE_FOLDER);
-    } catch (error) {
-      storageWorks = false;
-      return;
+    let folder = SAVE_FOLDER;
+    for (const part of name.split('/').slice(0, -1)) {
+      folder += '/' + part;
+      if (!FS.analyzePath(folder).exists) FS.mkdir(folder);
     }
-    Module.addRunDependency('pimbrook-save');
-    FS.syncfs(true, (error) => {
-      if (error) {
-        storageWorks = false;
-        console.warn('The browser keeps no files for this page:', error);
-      }
-      Module.removeRunDependency('pimbrook-save');
+    FS.writeFile(SAVE_FOLDER + '/' + name, bytes);
+  }
+
+  function storeSettled() {
+    if (pendingStores === 0) storeWaiters.splice(0).forEach((done) => done());
+  }
+
+  // Runs change(store) in one read-write transaction.
+  function changeStore(change) {
+    if (!database) return;
+    pendingStores += 1;
+    const transaction = database.transaction(FILES, 'readwrite');
+    transaction.oncomplete = transaction.onerror = transaction.onabort = () => {
+      if (transaction.error) console.warn('The progress could not be stored:', transaction.error);
+      pendingStores -= 1;
+      storeSettled();
+    };
+    change(transaction.objectStore(FILES));
+  }
+
+  function fileChanged(path) {
+    if (!path.startsWith(SAVE_FOLDER + '/')) return;
+    const name = path.slice(SAVE_FOLDER.length + 1);
+    if (isTemporary(name) || !safeRelativePath(name)) return;
+    const FS = Module.FS;
+    const there = FS.analyzePath(path);
+    const bytes = there.exists && FS.isFile(there.object.mode) ? FS.readFile(path) : null;
+    changeStore((files) => (bytes ? files.put(bytes, name) : files.delete(name)));
+  }
+
+  // Resolves once every store asked for so far is done.
+  function filesStored() {
+    return new Promise((resolve) => {
+      storeWaiters.push(resolve);
+      storeSettled();
     });
+  }
+
+  // Before the game starts: the stored files into /save.
+  function mountSaveFolder() {
+    Module.FS.mkdir(SAVE_FOLDER);
+    Module.addRunDependency('pimbrook-save');
+    openDatabase()
+      .then((opened) => {
+        database = opened;
+        return readStoredFiles();
+      })
+      .then((files) => {
+        for (const { name, bytes } of files) {
+          if (safeRelativePath(name)) writeIntoSaveFolder(name, bytes);
+        }
+      })
+      .catch((error) => {
+        storageWorks = false;
+        database = null;
+        console.warn('The browser keeps no files for this page:', error);
+      })
+      .finally(() => Module.removeRunDependency('pimbrook-save'));
   }
 
   function filesBelow(folder) {
@@ -270,7 +327,7 @@
 
   function step(time) {
     if (!playing) return;
-    if (!putAway) {
+    if (!putAway && !manualClock) {
       const elapsed = lastFrameTime === null ? 0 : time - lastFrameTime;
       lastFrameTime = time;
       if (elapsed > 0 && engine.advance(Math.round(elapsed))) showFrame();
@@ -355,7 +412,6 @@
     document.body.classList.remove('playing');
     setTimeout(() => {
       silenceAll();
-      storeFiles();
       showStart();
     }, 0);
   }
@@ -365,7 +421,6 @@
     putAway = true;
     if (playing) engine.pageHidden();
     if (audio && audio.state === 'running') audio.suspend();
-    storeFiles();
   }
 
   function showPage() {
@@ -389,7 +444,6 @@
     const safe = new FormData(event.target).get('mode') === 'safe';
     engine.chooseSafeMode(safe ? 1 : 0);
     element('safe-mode').classList.add('hidden');
-    storeFiles();
     showStart();
   });
 
@@ -407,9 +461,6 @@
     for (let i = 0; i < raw.length; ++i) bytes[i] = raw.charCodeAt(i);
     return bytes;
   }
-
-  // Temporary files of a write in progress are never part of the progress.
-  const isTemporary = (name) => /(^|\/)\.[^/]*\.tmp-/.test(name);
 
   // A stored name must stay inside the save folder: plain relative paths only.
   function safeRelativePath(name) {
@@ -472,17 +523,13 @@
     // A running game would save over what is loaded: end it first.
     if (playing) engine.end();
     const FS = Module.FS;
-    for (const path of filesBelow(SAVE_FOLDER).reverse()) FS.unlink(path);
-    for (const { name, bytes } of files) {
-      const parts = name.split('/');
-      let folder = SAVE_FOLDER;
-      for (const part of parts.slice(0, -1)) {
-        folder += '/' + part;
-        if (!FS.analyzePath(folder).exists) FS.mkdir(folder);
-      }
-      FS.writeFile(SAVE_FOLDER + '/' + name, bytes);
-    }
-    await storeFiles();
+    for (const path of filesBelow(SAVE_FOLDER)) FS.unlink(path);
+    for (const { name, bytes } of files) writeIntoSaveFolder(name, bytes);
+    changeStore((stored) => {
+      stored.clear();
+      for (const { name, bytes } of files) stored.put(bytes, name);
+    });
+    await filesStored();
     location.reload();
   }
 
@@ -517,7 +564,7 @@
         pimbrookPage: {
           showMessage,
           openUrl: (address) => window.open(address, '_blank', 'noopener'),
-          filesChanged,
+          fileChanged,
           gameEnded,
           soundDuration,
           soundStart,
@@ -557,6 +604,22 @@
       element('safe-mode').classList.remove('hidden');
     } else {
       showStart();
+    }
+    if (manualClock) {
+      window.pimbrookTest = {
+        advance(ms) {
+          let drawn = false;
+          for (let left = ms; left > 0; left -= 200) drawn = engine.advance(Math.min(left, 200)) || drawn;
+          if (drawn) showFrame();
+          return drawn;
+        },
+        playing: () => playing,
+        audioState: () => (audio ? audio.state : 'none'),
+        savedFile: (name) => {
+          const path = SAVE_FOLDER + '/' + name;
+          return Module.FS.analyzePath(path).exists ? Module.FS.readFile(path, { encoding: 'utf8' }) : null;
+        },
+      };
     }
     window.pimbrookReady = true;
   }

@@ -59,7 +59,7 @@ EMSCRIPTEN_KEEPALIVE int pimbrook_load() {
     g_platform = std::make_unique<web::WebPlatform>(static_cast<std::uint32_t>(std::time(nullptr)));
     g_platform->device.SetPresentHandler(KeepFrame);
     SetUserDataFolder(kProgramFolder, kDataFolder);
-    SetFileChangeObserver([](const std::filesystem::path&) { web::PageFilesChanged(); });
+    SetFileChangeObserver([](const std::filesystem::path& path) { web::PageFileChanged(path.c_str()); });
     SetProgramEndHandler([] { web::PageGameEnded(); });
   }
   g_strAppPath = kProgramFolder;

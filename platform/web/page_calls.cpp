@@ -12,9 +12,9 @@ EM_JS(void, pimbrook_page_open_url, (const char* address), {
   const page = Module.pimbrookPage;
   if (page && page.openUrl) page.openUrl(UTF8ToString(address));
 });
-EM_JS(void, pimbrook_page_files_changed, (), {
+EM_JS(void, pimbrook_page_file_changed, (const char* path), {
   const page = Module.pimbrookPage;
-  if (page && page.filesChanged) page.filesChanged();
+  if (page && page.fileChanged) page.fileChanged(UTF8ToString(path));
 });
 EM_JS(void, pimbrook_page_game_ended, (), {
   const page = Module.pimbrookPage;
@@ -39,7 +39,7 @@ namespace pimbrook::web {
 
 void PageShowMessage(const char* text, const char* title) { pimbrook_page_show_message(text, title); }
 void PageOpenUrl(const char* address) { pimbrook_page_open_url(address); }
-void PageFilesChanged() { pimbrook_page_files_changed(); }
+void PageFileChanged(const char* path) { pimbrook_page_file_changed(path); }
 void PageGameEnded() { pimbrook_page_game_ended(); }
 double PageSoundDuration(const char* path) { return pimbrook_page_sound_duration(path); }
 void PageSoundStart(int voice, const char* path, double offset, double rate, double leftGain,

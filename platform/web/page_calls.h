@@ -7,8 +7,9 @@ namespace pimbrook::web {
 
 void PageShowMessage(const char* text, const char* title);
 void PageOpenUrl(const char* address);
-// A file of the player's changed: the page stores the data folder soon.
-void PageFilesChanged();
+// A file of the player's was written in full, renamed or deleted: the page
+// stores it (or forgets it) at once.
+void PageFileChanged(const char* path);
 // The game ended (the exit question's yes): the page offers a new start.
 void PageGameEnded();
 

@@ -1,0 +1,237 @@
+// The game's page in Debian's Chromium, headless: loads it from a local
+// server, taps the start button, plays the sample game's session with real
+// pointer input (once with the mouse, once with touch), compares the
+// canvas with the native player's frames for the same steps, checks the
+// saved game against the native one, reloads, and checks that a page hidden
+// saves and a page that crashed offers safe mode. No errors on the console.
+//
+// Usage: node browser_test.js --site DIR --native PIMBROOK_DEV --content DIR
+//                             --session FILE [--out DIR]
+'use strict';
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const puppeteer = require('puppeteer-core');
+const { serve } = require('./lib/static_server');
+const { readPng, countDifferingPixels } = require('./lib/png');
+const { readSession, asThePageGivesIt, playNatively } = require('./lib/session');
+
+const GAME_WIDTH = 800;
+const GAME_HEIGHT = 600;
+// Only a particle moved by the math library's last bits may differ.
+const MOST_DIFFERING_PIXELS = (GAME_WIDTH * GAME_HEIGHT) / 1000;
+
+function options() {
+  const argv = process.argv.slice(2);
+  const found = {};
+  for (let i = 0; i < argv.length; i += 2) found[argv[i].replace(/^--/, '')] = argv[i + 1];
+  for (const name of ['site', 'native', 'content', 'session']) {
+    if (!found[name]) throw new Error('missing --' + name);
+    found[name] = path.resolve(found[name]);
+  }
+  found.out = found.out || fs.mkdtempSync(path.join(os.tmpdir(), 'pimbrook-browser-'));
+  fs.mkdirSync(found.out, { recursive: true });
+  return found;
+}
+
+function launch(autoplay) {
+  const args = ['--headless=new', '--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync', '--disable-quic', '--disable-dev-shm-usage'];
+  if (autoplay) args.push('--autoplay-policy=no-user-gesture-required');
+  return puppeteer.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    args,
+    userDataDir: fs.mkdtempSync(path.join(os.tmpdir(), 'pimbrook-chromium-')),
+  });
+}
+
+let failures = 0;
+function check(condition, what) {
+  console.log((condition ? 'ok   ' : 'FAIL ') + what);
+  if (!condition) failures += 1;
+}
+
+function watchErrors(page, errors) {
+  page.on('console', (message) => {
+    if (message.type() === 'error') errors.push('console: ' + message.text());
+  });
+  page.on('pageerror', (error) => errors.push('page error: ' + error.message));
+  page.on('requestfailed', (request) => errors.push('request failed: ' + request.url()));
+}
+
+async function waitReady(page) {
+  await page.waitForFunction('window.pimbrookReady === true', { timeout: 30000 });
+}
+
+async function pagePoint(page, x, y) {
+  const box = await page.$eval('#game', (canvas) => {
+    const r = canvas.getBoundingClientRect();
+    return { left: r.left, top: r.top, width: r.width, height: r.height };
+  });
+  return { x: box.left + ((x + 0.5) * box.width) / GAME_WIDTH, y: box.top + ((y + 0.5) * box.height) / GAME_HEIGHT };
+}
+
+async function tap(page, client, point) {
+  const touch = [{ x: point.x, y: point.y, id: 1 }];
+  await client.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: touch });
+  await client.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+}
+
+async function press(page, client, touch, point) {
+  if (touch) {
+    await tap(page, client, point);
+  } else {
+    await page.mouse.move(point.x, point.y);
+    await page.mouse.down();
+    await page.mouse.up();
+  }
+}
+
+async function canvasPixels(page) {
+  const bytes = await page.$eval('#game', (canvas) =>
+    Array.from(canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data));
+  return Uint8Array.from(bytes);
+}
+
+async function visible(page, selector) {
+  return page.$eval(selector, (element) => !element.classList.contains('hidden'));
+}
+
+async function waitFor(condition, timeoutMs = 3000) {
+  const end = Date.now() + timeoutMs;
+  while (Date.now() < end) {
+    if (await condition()) return true;
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+  return condition();
+}
+
+function readText(file) {
+  return fs.existsSync(file) ? fs.readFileSync(file, 'latin1') : null;
+}
+
+async function playSession(mode, browser, base, settings) {
+  const touch = mode === 'touch';
+  const commands = asThePageGivesIt(readSession(settings.session), touch);
+  const reference = playNatively(settings.native, settings.content, commands);
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  const errors = [];
+  watchErrors(page, errors);
+  const client = await page.createCDPSession();
+  if (touch) {
+    await page.setViewport({ width: 1024, height: 768, hasTouch: true, isMobile: true });
+    await client.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
+  } else {
+    await page.setViewport({ width: 1280, height: 800 });
+  }
+
+  await page.goto(base + '?manual-clock', { waitUntil: 'load' });
+  await waitReady(page);
+  check(await visible(page, '#start'), `${mode}: the start button waits for the first tap`);
+  check(!(await visible(page, '#safe-mode')), `${mode}: a first visit offers no safe mode`);
+  const audioBefore = await page.evaluate(() => window.pimbrookTest.audioState());
+  const startBox = await page.$eval('#start-button', (b) => {
+    const r = b.getBoundingClientRect();
+    return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
+  });
+  await press(page, client, touch, startBox);
+  check(await waitFor(() => page.evaluate(() => window.pimbrookTest.playing())), `${mode}: the tap starts the game`);
+  check(await waitFor(() => page.evaluate(() => window.pimbrookTest.audioState() === 'running')),
+    `${mode}: sound runs after the tap (it was ${audioBefore} before)`);
+
+  let shots = 0;
+  for (const command of commands) {
+    const [a, b] = command.args.map(Number);
+    if (command.verb === 'wait') {
+      await page.evaluate((ms) => window.pimbrookTest.advance(ms), a);
+    } else if (command.verb === 'move') {
+      const point = await pagePoint(page, a, b);
+      await page.mouse.move(point.x, point.y);
+    } else if (command.verb === 'click') {
+      await press(page, client, touch, await pagePoint(page, a, b));
+    } else if (command.verb === 'key') {
+      await page.keyboard.press('Escape');
+    } else if (command.verb === 'shot') {
+      shots += 1;
+      const name = command.args[0];
+      await page.screenshot({ path: path.join(settings.out, `${mode}-${name}`) });
+      const expected = readPng(path.join(reference.shots, name));
+      const differing = countDifferingPixels(await canvasPixels(page), expected.rgba);
+      check(differing <= MOST_DIFFERING_PIXELS, `${mode}: the canvas at ${name} is the native frame (${differing} pixels differ)`);
+    }
+  }
+  check(shots > 0, `${mode}: frames were compared`);
+  check(await waitFor(() => visible(page, '#start')), `${mode}: after the exit question's yes the start button is back`);
+
+  const saved = (name) => page.evaluate((file) => window.pimbrookTest.savedFile(file), name);
+  const nativeGame = readText(path.join(reference.game, 'userdata.txt'));
+  check(nativeGame !== null && (await saved('userdata.txt')) === nativeGame, `${mode}: the saved game is the native player's`);
+  check((await saved('HelpSys.txt')) === readText(path.join(reference.game, 'HelpSys.txt')),
+    `${mode}: the help flags are the native player's`);
+  check(/^Off/.test(await saved('GameRunning.txt')), `${mode}: the running marker is "Off" after the exit`);
+
+  await page.reload({ waitUntil: 'load' });
+  await waitReady(page);
+  check((await saved('userdata.txt')) === nativeGame, `${mode}: the saved game is still there after a reload`);
+  check(!(await visible(page, '#safe-mode')), `${mode}: a game that ended in order offers no safe mode`);
+
+  // Hidden while playing: saved and marked "Off" at once.
+  await press(page, client, touch, startBox);
+  await page.evaluate(() => window.pimbrookTest.advance(3000));
+  check(/^On/.test(await saved('GameRunning.txt')), `${mode}: the running marker is "On" while the game is shown`);
+  await page.evaluate(() => {
+    Object.defineProperty(document, 'hidden', { value: true, configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  });
+  check(/^Off/.test(await saved('GameRunning.txt')), `${mode}: a hidden page marks the game "Off"`);
+  await page.evaluate(() => {
+    Object.defineProperty(document, 'hidden', { value: false, configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  });
+  check(/^On/.test(await saved('GameRunning.txt')), `${mode}: shown again, the game is "On"`);
+
+  // A crash leaves "On": the next visit offers safe mode.
+  await page.evaluate(() => window.pimbrookTest.advance(500));
+  const again = await context.newPage();
+  watchErrors(again, errors);
+  await Promise.race([client.send('Page.crash').catch(() => {}), new Promise((resolve) => setTimeout(resolve, 2000))]);
+  await again.goto(base + '?manual-clock', { waitUntil: 'load' });
+  await waitReady(again);
+  check(await visible(again, '#safe-mode'), `${mode}: after a crash the page offers safe mode`);
+
+  check(errors.length === 0, `${mode}: no errors on the console` + (errors.length ? ':\n  ' + errors.join('\n  ') : ''));
+  await context.close();
+  fs.rmSync(reference.work, { recursive: true, force: true });
+}
+
+async function main() {
+  const settings = options();
+  const server = await serve(settings.site, 0);
+  const base = `http://localhost:${server.address().port}/`;
+  try {
+    for (const mode of ['mouse', 'touch']) {
+      // Once with the browser's own autoplay rule, once without it: the
+      // sound must run after the first tap either way.
+      const browser = await launch(mode === 'touch');
+      try {
+        await playSession(mode, browser, base, settings);
+      } finally {
+        await browser.close();
+      }
+    }
+  } finally {
+    server.close();
+  }
+  console.log(`screenshots: ${settings.out}`);
+  if (failures) {
+    console.log(`${failures} check(s) failed`);
+    process.exit(1);
+  }
+}
+
+main().catch((error) => {
+  console.error(error);
+  process.exit(1);
+});

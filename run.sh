@@ -1,9 +1,16 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the release and starts the game. Without
 # a display, plays the sample game's session headless instead and says
-# where its screenshots are. "./run.sh package" makes the Debian package.
+# where its screenshots are. "./run.sh package" makes the Debian package;
+# "./run.sh web" builds the web page and serves it on http://localhost:8080/.
 set -euo pipefail
 cd "$(dirname "$0")"
+if [[ ${1:-} == web ]]; then
+  tools/install-deps.sh web
+  tools/build-web.sh >/dev/null
+  echo "The game's page: http://localhost:8080/ (Ctrl+C stops the server)"
+  exec python3 -m http.server 8080 --bind 127.0.0.1 --directory build/web/site
+fi
 tools/install-deps.sh
 build=build/release
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null

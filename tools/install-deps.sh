@@ -1,9 +1,15 @@
 #!/usr/bin/env bash
-# Installs the Debian packages listed in tools/deps.txt that are missing.
-# Quiet when everything is in place.
+# Installs the Debian packages that are missing from the lists given by
+# name (default: deps, the desktop build's list tools/deps.txt; "web" is
+# tools/deps-web.txt). Quiet when everything is in place.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-mapfile -t wanted < <(grep -v -e '^#' -e '^[[:space:]]*$' "$here/deps.txt")
+lists=("${@:-deps}")
+wanted=()
+for list in "${lists[@]}"; do
+  [[ $list == deps ]] || list="deps-$list"
+  mapfile -t -O "${#wanted[@]}" wanted < <(grep -v -e '^#' -e '^[[:space:]]*$' "$here/$list.txt")
+done
 missing=()
 for pkg in "${wanted[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "check.h"
+#include "new_game.h"
 #include "platform/headless/console_dialogs.h"
 #include "play.h"
 #include "scripting/string_functions.h"
@@ -14,6 +15,7 @@ namespace {
 int Usage() {
   std::cerr << pimbrook::dev::PlayUsage()
             << "       pimbrook-dev check FOLDER [--strict]\n"
+               "       pimbrook-dev new FOLDER\n"
                "       pimbrook-dev sf-test\n";
   return 2;
 }
@@ -26,6 +28,7 @@ int main(int argc, char** argv) {
   const std::vector<std::string> rest(argv + 2, argv + argc);
   if (command == "play") return pimbrook::dev::RunPlay(rest);
   if (command == "check") return pimbrook::dev::RunCheck(rest);
+  if (command == "new") return pimbrook::dev::RunNew(rest);
   if (command == "sf-test" && rest.empty()) {
     pimbrook::ConsoleDialogs dialogs(std::cin, std::cout);
     pimbrook::SF_Test(dialogs);

@@ -78,3 +78,13 @@ add_custom_command(
           ${CMAKE_SOURCE_DIR}/cmake/web_service_worker.cmake
   COMMENT "Writing the service worker")
 add_custom_target(site ALL DEPENDS ${PIMBROOK_SITE_DIR}/sw.js ${PIMBROOK_SITE_DIR}/game-data.js)
+
+# The browser's frame benchmark (bench/web/run.js compares it with the
+# native one): the sample game from the original content, headless sound.
+add_executable(pimbrook-frame-bench EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/bench/web/frame_bench_web.cpp)
+target_link_libraries(pimbrook-frame-bench PRIVATE pimbrook_engine pimbrook_stb_image)
+target_link_options(pimbrook-frame-bench PRIVATE ${PIMBROOK_WASM_LINK} -sENVIRONMENT=web
+                    --preload-file ${CMAKE_SOURCE_DIR}/content@/game)
+set_target_properties(pimbrook-frame-bench PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+add_custom_command(TARGET pimbrook-frame-bench POST_BUILD
+                   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/bench/web/frame_bench.html ${CMAKE_BINARY_DIR}/bench)

@@ -26,6 +26,7 @@
   let playing = false;
   let lastFrameTime = null;
   let putAway = false;
+  let soundsReady = Promise.resolve();
   // Tests drive the game's time themselves (?manual-clock): the same steps
   // give the same frames as the headless player.
   const manualClock = new URLSearchParams(location.search).has('manual-clock');
@@ -323,6 +324,7 @@
     if (!pointer) return;
     const pixels = new Uint8ClampedArray(Module.HEAPU8.buffer, pointer, GAME_WIDTH * GAME_HEIGHT * 4);
     context.putImageData(new ImageData(pixels, GAME_WIDTH, GAME_HEIGHT), 0, 0);
+    if (window.pimbrookFirstFrameAt === undefined) window.pimbrookFirstFrameAt = performance.now();
   }
 
   function step(time) {
@@ -367,7 +369,11 @@
   for (const type of ['contextmenu', 'selectstart', 'dragstart']) {
     document.addEventListener(type, (event) => event.preventDefault());
   }
-  document.addEventListener('touchmove', (event) => event.preventDefault(), { passive: false });
+  // No scrolling or zooming by touch, but inside a panel that is taller
+  // than a phone's screen.
+  document.addEventListener('touchmove', (event) => {
+    if (!(event.target instanceof Element) || !event.target.closest('.panel')) event.preventDefault();
+  }, { passive: false });
   document.addEventListener('gesturestart', (event) => event.preventDefault());
   document.addEventListener('keydown', (event) => {
     if (event.key === 'Escape' && playing) {
@@ -383,7 +389,10 @@
     element('start-button').focus();
   }
 
+  let starting = false;
   async function startGame() {
+    if (starting || playing) return;
+    starting = true;
     element('start').classList.add('hidden');
     // Sound may start only inside the tap.
     if (navigator.audioSession) {
@@ -395,6 +404,8 @@
     }
     if (audio && audio.state !== 'running') audio.resume();
     if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
+    await soundsReady;
+    starting = false;
     if (!engine.start()) {
       showStart();
       return;
@@ -412,6 +423,8 @@
     document.body.classList.remove('playing');
     setTimeout(() => {
       silenceAll();
+      // The last frame (the exit question) must not stay behind the button.
+      context.clearRect(0, 0, GAME_WIDTH, GAME_HEIGHT);
       showStart();
     }, 0);
   }
@@ -589,10 +602,9 @@
       pageShown: Module._pimbrook_page_shown,
       running: Module._pimbrook_running,
     };
-    if (audio) {
-      element('loading-text').textContent = 'Getting the sounds ready…';
-      await decodeSounds();
-    }
+    // The sounds decode while the player looks at the start button; the
+    // game waits for them only if the tap comes first.
+    soundsReady = audio ? decodeSounds() : Promise.resolve();
     element('loading').classList.add('hidden');
     if (!storageWorks) {
       const note = element('start-note');
@@ -621,6 +633,7 @@
         },
       };
     }
+    window.pimbrookReadyAt = performance.now();
     window.pimbrookReady = true;
   }
 

@@ -172,13 +172,25 @@ async function playSession(mode, browser, base, settings) {
     `${mode}: the help flags are the native player's`);
   check(/^Off/.test(await saved('GameRunning.txt')), `${mode}: the running marker is "Off" after the exit`);
 
+  // Played again without a reload: a second game in the same page.
+  await press(page, client, touch, startBox);
+  check(await waitFor(() => page.evaluate(() => window.pimbrookTest.playing())), `${mode}: the game starts again`);
+  check(await page.evaluate(() => window.pimbrookTest.advance(1000)), `${mode}: the second game draws its frames`);
+  await page.keyboard.press('Escape');
+  await page.evaluate(() => window.pimbrookTest.advance(500));
+  await press(page, client, touch, await pagePoint(page, 295, 109));
+  check(await waitFor(() => visible(page, '#start')), `${mode}: the second game ends with the exit question too`);
+  const savedBeforeReload = await saved('userdata.txt');
+
   await page.reload({ waitUntil: 'load' });
   await waitReady(page);
-  check((await saved('userdata.txt')) === nativeGame, `${mode}: the saved game is still there after a reload`);
+  check(savedBeforeReload !== null && (await saved('userdata.txt')) === savedBeforeReload,
+    `${mode}: the saved game is still there after a reload`);
   check(!(await visible(page, '#safe-mode')), `${mode}: a game that ended in order offers no safe mode`);
 
   // Hidden while playing: saved and marked "Off" at once.
   await press(page, client, touch, startBox);
+  check(await waitFor(() => page.evaluate(() => window.pimbrookTest.playing())), `${mode}: the reloaded page plays`);
   await page.evaluate(() => window.pimbrookTest.advance(3000));
   check(/^On/.test(await saved('GameRunning.txt')), `${mode}: the running marker is "On" while the game is shown`);
   await page.evaluate(() => {
@@ -206,6 +218,84 @@ async function playSession(mode, browser, base, settings) {
   fs.rmSync(reference.work, { recursive: true, force: true });
 }
 
+// Progress to a file and back into another browser profile; a progress
+// file that names a path outside the player's folder is refused; offline
+// play from the service worker's cache; the page at phone, tablet and
+// desktop sizes.
+async function progressAndOffline(browser, base, settings) {
+  const errors = [];
+  const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'pimbrook-downloads-'));
+  const first = await browser.createBrowserContext();
+  const page = await first.newPage();
+  watchErrors(page, errors);
+  await page.setViewport({ width: 1280, height: 800 });
+  const client = await page.createCDPSession();
+  await client.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads, browserContextId: first.id });
+  await page.goto(base + '?manual-clock', { waitUntil: 'load' });
+  await waitReady(page);
+  await page.click('#start-button');
+  await waitFor(() => page.evaluate(() => window.pimbrookTest.playing()));
+  await page.evaluate(() => window.pimbrookTest.advance(3000));
+  await press(page, client, false, await pagePoint(page, 670, 360));
+  await page.evaluate(() => window.pimbrookTest.advance(8000));
+  await page.keyboard.press('Escape');
+  await page.evaluate(() => window.pimbrookTest.advance(500));
+  await press(page, client, false, await pagePoint(page, 295, 109));
+  await waitFor(() => visible(page, '#start'));
+  const progress = await page.evaluate(() => window.pimbrookTest.savedFile('userdata.txt'));
+  await page.click('#menu-button');
+  await page.screenshot({ path: path.join(settings.out, 'desktop-progress.png') });
+  await page.click('#save-progress');
+  const file = path.join(downloads, 'pimbrook-progress.json');
+  check(await waitFor(() => fs.existsSync(file), 5000), 'progress: saved to a file');
+  await first.close();
+
+  const second = await browser.createBrowserContext();
+  const other = await second.newPage();
+  watchErrors(other, errors);
+  await other.setViewport({ width: 1280, height: 800 });
+  await other.goto(base + '?manual-clock', { waitUntil: 'load' });
+  await waitReady(other);
+  check((await other.evaluate(() => window.pimbrookTest.savedFile('userdata.txt'))) === null,
+    'progress: a new browser profile has none');
+
+  const hostile = path.join(downloads, 'hostile.json');
+  fs.writeFileSync(hostile, JSON.stringify({ format: 'pimbrook-progress', version: 1, files: { '../evil.txt': 'aGk=' } }));
+  await other.click('#menu-button');
+  await (await other.$('#progress-file')).uploadFile(hostile);
+  check(await waitFor(() => visible(other, '#message')), 'progress: a file naming a path outside the folder is refused in a box');
+  await other.click('#message-ok');
+
+  await (await other.$('#progress-file')).uploadFile(file);
+  await other.waitForNavigation({ waitUntil: 'load' });
+  await waitReady(other);
+  check(progress !== null && (await other.evaluate(() => window.pimbrookTest.savedFile('userdata.txt'))) === progress,
+    'progress: loaded from the file into the other profile');
+
+  // Offline: the service worker serves everything from its cache.
+  await other.evaluate(() => navigator.serviceWorker.ready);
+  await other.setOfflineMode(true);
+  await other.reload({ waitUntil: 'load' });
+  await waitReady(other);
+  await other.screenshot({ path: path.join(settings.out, 'desktop-start.png') });
+  await other.click('#start-button');
+  check(await waitFor(() => other.evaluate(() => window.pimbrookTest.playing())), 'offline: the page loads and plays from its cache');
+  await other.setOfflineMode(false);
+
+  for (const [name, width, height] of [['phone', 844, 390], ['phone-portrait', 390, 844], ['tablet', 1024, 768],
+    ['desktop', 1920, 1080]]) {
+    await other.setViewport({ width, height });
+    await other.evaluate(() => window.pimbrookTest.advance(1000));
+    await other.screenshot({ path: path.join(settings.out, `${name}-game.png`) });
+    const box = await other.$eval('#game', (c) => c.getBoundingClientRect().toJSON());
+    check(Math.abs(box.width / box.height - 4 / 3) < 0.01 && box.width <= width + 0.5 && box.height <= height + 0.5,
+      `${name}: the game fills ${width} x ${height} with its shape kept (${Math.round(box.width)} x ${Math.round(box.height)})`);
+  }
+  check(errors.length === 0, 'progress and offline: no errors on the console' + (errors.length ? ':\n  ' + errors.join('\n  ') : ''));
+  await second.close();
+  fs.rmSync(downloads, { recursive: true, force: true });
+}
+
 async function main() {
   const settings = options();
   const server = await serve(settings.site, 0);
@@ -217,6 +307,7 @@ async function main() {
       const browser = await launch(mode === 'touch');
       try {
         await playSession(mode, browser, base, settings);
+        if (mode === 'mouse') await progressAndOffline(browser, base, settings);
       } finally {
         await browser.close();
       }

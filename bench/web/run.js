@@ -1,0 +1,129 @@
+// The web budgets, measured in Debian's Chromium and compared with the
+// native build in the same run:
+// - the busiest sample frames in wasm against the native benchmark's;
+// - the engine's wasm and JavaScript, compressed; the content package
+//   against the content's files;
+// - page load to the start button, the tap to the first frame, memory.
+//
+// Needs build/web (tools/build-web.sh, then
+// `cmake --build build/web --target pimbrook-frame-bench`) and build/bench
+// (see docs/PERFORMANCE.md). Usage: node bench/web/run.js
+'use strict';
+const childProcess = require('child_process');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const zlib = require('zlib');
+
+const root = path.resolve(__dirname, '..', '..');
+const puppeteer = require(path.join(root, 'tests/web/node_modules/puppeteer-core'));
+const { serve } = require(path.join(root, 'tests/web/lib/static_server'));
+
+const site = path.join(root, 'build/web/site');
+const benchPage = path.join(root, 'build/web/bench');
+const nativeBench = path.join(root, 'build/bench/bin/pimbrook-bench');
+
+function nativeFrames() {
+  const run = childProcess.spawnSync(nativeBench,
+    ['--benchmark_filter=SampleScreenFrameWithEffects', '--benchmark_format=json', '--benchmark_repetitions=3',
+      '--benchmark_report_aggregates_only=true'], { encoding: 'utf8' });
+  if (run.status !== 0) throw new Error('the native benchmark failed: ' + run.stderr);
+  const frames = {};
+  for (const entry of JSON.parse(run.stdout).benchmarks) {
+    if (entry.aggregate_name !== 'median') continue;
+    frames[entry.run_name.split('/').pop()] = entry.real_time;
+  }
+  return frames;
+}
+
+function launch() {
+  return puppeteer.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    args: ['--headless=new', '--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+      '--disable-component-update', '--disable-sync', '--disable-quic'],
+    userDataDir: fs.mkdtempSync(path.join(os.tmpdir(), 'pimbrook-bench-chromium-')),
+  });
+}
+
+async function wasmFrames(browser) {
+  const server = await serve(benchPage, 0);
+  const page = await browser.newPage();
+  const frames = {};
+  const done = new Promise((resolve) => page.on('console', (message) => {
+    const words = message.text().split(' ');
+    if (words[0] === 'frame') frames[words[1]] = Number(words[2]);
+    if (words[0] === 'done') resolve();
+  }));
+  await page.goto(`http://localhost:${server.address().port}/frame_bench.html`);
+  await done;
+  await page.close();
+  server.close();
+  return frames;
+}
+
+async function pageFigures(browser) {
+  const server = await serve(site, 0);
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1280, height: 800 });
+  const client = await page.createCDPSession();
+  await client.send('Performance.enable');
+  await page.goto(`http://localhost:${server.address().port}/`);
+  await page.waitForFunction('window.pimbrookReady === true', { timeout: 30000 });
+  const readyMs = await page.evaluate(() => window.pimbrookReadyAt);
+  const tapAt = await page.evaluate(() => performance.now());
+  await page.click('#start-button');
+  await page.waitForFunction('window.pimbrookFirstFrameAt !== undefined', { timeout: 30000 });
+  const firstFrameMs = (await page.evaluate(() => window.pimbrookFirstFrameAt)) - tapAt;
+  // Play a while, so the figures include a running game.
+  await new Promise((resolve) => setTimeout(resolve, 3000));
+  const metrics = Object.fromEntries((await client.send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
+  const wasmBytes = await page.evaluate(() => Module.HEAPU8.length);
+  await page.close();
+  server.close();
+  return { readyMs, firstFrameMs, jsHeapMB: metrics.JSHeapTotalSize / 1048576, wasmMB: wasmBytes / 1048576 };
+}
+
+function compressedKB(names) {
+  return names.reduce((sum, name) => sum + zlib.gzipSync(fs.readFileSync(path.join(site, name)), { level: 9 }).length, 0) / 1024;
+}
+
+function folderBytes(folder) {
+  let total = 0;
+  for (const entry of fs.readdirSync(folder, { withFileTypes: true })) {
+    const full = path.join(folder, entry.name);
+    total += entry.isDirectory() ? folderBytes(full) : fs.statSync(full).size;
+  }
+  return total;
+}
+
+async function main() {
+  const native = nativeFrames();
+  const browser = await launch();
+  let wasm;
+  let figures;
+  try {
+    wasm = await wasmFrames(browser);
+    figures = await pageFigures(browser);
+  } finally {
+    await browser.close();
+  }
+  console.log('| Sample frame with effects | native | wasm in Chromium | ratio (budget 3) |');
+  console.log('|---|---|---|---|');
+  for (const screen of Object.keys(native)) {
+    console.log(`| ${screen} | ${native[screen].toFixed(0)} µs | ${wasm[screen].toFixed(0)} µs | ${(wasm[screen] / native[screen]).toFixed(2)} |`);
+  }
+  const engine = compressedKB(['pimbrook.wasm', 'pimbrook.js']);
+  const page = compressedKB(['page.js', 'game-data.js', 'index.html', 'page.css', 'sw.js']);
+  const data = fs.statSync(path.join(site, 'game.data')).size / 1048576;
+  const content = folderBytes(path.join(root, 'content')) / 1048576;
+  console.log(`engine wasm + JavaScript, gzip -9: ${engine.toFixed(0)} KB (the page's own files: ${page.toFixed(0)} KB; budget 1.5 MB)`);
+  console.log(`content package: ${data.toFixed(2)} MB for ${content.toFixed(2)} MB of content files (sounds as MP3)`);
+  console.log(`page load to the start button: ${figures.readyMs.toFixed(0)} ms; tap to the first frame: ${figures.firstFrameMs.toFixed(0)} ms (budget 1.5 s)`);
+  console.log(`memory while playing: wasm ${figures.wasmMB.toFixed(1)} MB + JavaScript heap ${figures.jsHeapMB.toFixed(1)} MB (budget 128 MB)`);
+}
+
+main().catch((error) => {
+  console.error(error);
+  process.exit(1);
+});

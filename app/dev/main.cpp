@@ -9,6 +9,7 @@
 #include "platform/headless/console_dialogs.h"
 #include "play.h"
 #include "scripting/string_functions.h"
+#include "show.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ int Usage() {
   std::cerr << pimbrook::dev::PlayUsage()
             << "       pimbrook-dev check FOLDER [--strict]\n"
                "       pimbrook-dev new FOLDER\n"
+               "       pimbrook-dev show FOLDER SCREEN OUT.png [OBJECT=STATE ...]\n"
                "       pimbrook-dev sf-test\n";
   return 2;
 }
@@ -29,6 +31,7 @@ int main(int argc, char** argv) {
   if (command == "play") return pimbrook::dev::RunPlay(rest);
   if (command == "check") return pimbrook::dev::RunCheck(rest);
   if (command == "new") return pimbrook::dev::RunNew(rest);
+  if (command == "show") return pimbrook::dev::RunShow(rest);
   if (command == "sf-test" && rest.empty()) {
     pimbrook::ConsoleDialogs dialogs(std::cin, std::cout);
     pimbrook::SF_Test(dialogs);

@@ -1,7 +1,5 @@
 #include "play.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -13,6 +11,7 @@
 #include "platform/picture_files.h"
 #include "play_script.h"
 #include "player_services.h"
+#include "scratch_copy.h"
 #include "shell/common/orderly_stop.h"
 #include "shell/common/program_state.h"
 #include "shell/common/settings.h"
@@ -30,27 +29,6 @@ int Usage(const std::string& why) {
   std::cerr << "pimbrook-dev play: " << why << '\n' << PlayUsage();
   return 2;
 }
-
-// A scratch copy of the game folder, removed when the run ends.
-class ScratchCopy {
- public:
-  bool Make(const std::filesystem::path& folder, std::string& error) {
-    std::error_code code;
-    path_ = std::filesystem::temp_directory_path(code) / ("pimbrook-fresh-" + std::to_string(::getpid()));
-    if (!code) std::filesystem::remove_all(path_, code);
-    if (!code) std::filesystem::copy(folder, path_, std::filesystem::copy_options::recursive, code);
-    if (code) error = "cannot copy " + folder.string() + " to " + path_.string() + ": " + code.message();
-    return !code;
-  }
-  ~ScratchCopy() {
-    std::error_code ignored;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-  }
-  const std::filesystem::path& Path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 // The settings as the launcher reads them, without writing any of them.
 void ReadSettingsLikeTheLauncher() {

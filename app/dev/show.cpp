@@ -1,0 +1,107 @@
+#include "show.h"
+
+#include <filesystem>
+#include <iostream>
+
+#include "canvas.h"
+#include "dev_platform.h"
+#include "logic/game_logic_layer.h"
+#include "objects/game_object.h"
+#include "platform/picture_files.h"
+#include "player_services.h"
+#include "scratch_copy.h"
+#include "screen_xray.h"
+#include "shell/common/program_state.h"
+#include "shell/common/settings.h"
+#include "shell/run/game_run.h"
+#include "util/text.h"
+
+namespace pimbrook::dev {
+
+namespace {
+
+constexpr long kSettleMilliseconds = 300;  // the first animation frames and a draw
+
+int Usage(const std::string& why) {
+  std::cerr << "pimbrook-dev show: " << why
+            << "\nusage: pimbrook-dev show FOLDER SCREEN OUT.png [OBJECT=STATE ...]\n";
+  return 2;
+}
+
+std::shared_ptr<GameObject> FindInTree(const std::shared_ptr<GameObject>& root, const std::string& name) {
+  if (!root) return nullptr;
+  if (EqualsNoCase(root->ObjectName, name)) return root;
+  for (const auto& child : root->Children().Snapshot())
+    if (auto found = FindInTree(child, name)) return found;
+  return nullptr;
+}
+
+// Ends the game however the command ends.
+struct RunningGame {
+  ~RunningGame() {
+    if (GameRunning()) ShutdownGame();
+  }
+};
+
+}  // namespace
+
+int RunShow(const std::vector<std::string>& arguments) {
+  if (arguments.size() < 3) return Usage("a folder, a screen and a picture file are needed");
+  std::error_code code;
+  const std::filesystem::path folder = std::filesystem::absolute(arguments[0], code);
+  if (code || !std::filesystem::is_directory(folder)) return Usage("no folder " + arguments[0]);
+  const std::string& screenName = arguments[1];
+  const std::string& output = arguments[2];
+  std::vector<std::pair<std::string, std::string>> states;
+  for (std::size_t i = 3; i < arguments.size(); ++i) {
+    const std::size_t equals = arguments[i].find('=');
+    if (equals == std::string::npos || equals == 0 || equals + 1 == arguments[i].size())
+      return Usage(arguments[i] + " is not OBJECT=STATE");
+    states.emplace_back(arguments[i].substr(0, equals), arguments[i].substr(equals + 1));
+  }
+
+  // The game writes its saved game when it ends: it runs in a copy.
+  ScratchCopy scratch;
+  std::string why;
+  if (!scratch.Make(folder, why)) {
+    std::cerr << "pimbrook-dev show: " << why << '\n';
+    return 1;
+  }
+  PlayerDialogs dialogs;
+  PlayerShell shell;
+  DevPlatform platform(dialogs);
+  Platform().shell = &shell;
+  g_strAppPath = scratch.Path().string();
+  ResetOptions();
+  RunningGame running;
+  if (!StartGame(g_strAppPath)) {
+    std::cerr << "pimbrook-dev show: the game could not start; pimbrook-dev check " << arguments[0]
+              << " tells why\n";
+    return 1;
+  }
+  GameLogicLayer& layer = *g_objLogicLayer;
+  if (!EqualsNoCase(screenName, "introscreen"))
+    layer.HandleMessage("cs_" + screenName, nullptr, false, false);
+  const std::shared_ptr<GameObject> screen = layer.CurrentScreen();
+  if (!screen || !EqualsNoCase(screen->ObjectName, screenName))
+    return Usage("no screen named " + screenName + " in Info/screens.txt");
+  for (const auto& [name, state] : states) {
+    const auto object = FindInTree(screen, name);
+    if (!object) return Usage("no object named " + name + " on " + screenName);
+    if (!object->QueryObjState(state)) return Usage(name + " has no state " + state);
+    object->ProcessState(state);
+  }
+  platform.headless.timers.Advance(kSettleMilliseconds);
+
+  Canvas canvas(Device::kWidth, Device::kHeight, 0);
+  canvas.pixels = platform.device.Frame();
+  DrawXray(canvas, *screen);
+  if (EqualsNoCase(layer.ToolsShown(), "on") && layer.ToolsScreen()) DrawXray(canvas, *layer.ToolsScreen());
+  if (!WriteFramePng(output, canvas.pixels, canvas.width, canvas.height, &why)) {
+    std::cerr << "pimbrook-dev show: " << why << '\n';
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace pimbrook::dev

@@ -1,0 +1,17 @@
+#pragma once
+// pimbrook-dev show FOLDER SCREEN OUT.png [OBJECT=STATE ...]: the screen as
+// a new game builds it (no saved game, default options), with the tray when
+// the screen shows it, each named object put in the given state, and the
+// X-ray of screen_xray.h drawn over it, written as a PNG. The folder is
+// never written.
+
+#include <string>
+#include <vector>
+
+namespace pimbrook::dev {
+
+// Exit status: 0 written, 1 the game could not start or the picture could
+// not be written, 2 a wrong command line, screen, object or state.
+int RunShow(const std::vector<std::string>& arguments);
+
+}  // namespace pimbrook::dev

@@ -20,9 +20,10 @@ set_target_properties(pimbrook-dev PROPERTIES SUFFIX ".js")
 set(PIMBROOK_SITE_DIR ${CMAKE_BINARY_DIR}/site)
 
 file(GLOB web_platform_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/*.cpp)
-add_executable(pimbrook ${CMAKE_SOURCE_DIR}/app/web/web_main.cpp ${web_platform_sources})
+file(GLOB web_app_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/web/*.cpp)
+add_executable(pimbrook ${web_app_sources} ${web_platform_sources})
 target_link_libraries(pimbrook PRIVATE pimbrook_engine pimbrook_stb_image)
-target_link_options(pimbrook PRIVATE ${PIMBROOK_WASM_LINK} -sENVIRONMENT=web -sFORCE_FILESYSTEM=1
+target_link_options(pimbrook PRIVATE ${PIMBROOK_WASM_LINK} -sENVIRONMENT=web -sFORCE_FILESYSTEM=1 "-sEXPORTED_FUNCTIONS=['_main','_malloc','_free']"
                     "-sEXPORTED_RUNTIME_METHODS=['FS','addRunDependency','removeRunDependency']")
 set_target_properties(pimbrook PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${PIMBROOK_SITE_DIR})
 

@@ -9,6 +9,7 @@
 #include "platform/dialogs.h"
 #include "platform/services.h"
 #include "util/numbers.h"
+#include "wizard/common/face_cut.h"
 #include "wizard/common/picture_math.h"
 #include "wizard/common/wizard_files.h"
 #include "wizard/edit_doctor_cursor.h"
@@ -19,8 +20,6 @@
 namespace pimbrook {
 
 namespace {
-
-constexpr int kFaceSide = 32;
 
 void ShowWizardMessage(const std::string& text) {
   if (Dialogs* dialogs = Platform().dialogs) dialogs->ShowMessage(text, kWizardMessageTitle);
@@ -186,23 +185,13 @@ void frmPartitionPicture::OutlineCommand(const std::string& text) {
 
 bool frmPartitionPicture::CutOutFace() {
   const QImage& picture = Image1->Picture();
-  if (picture.isNull()) {
-    ShowWizardMessage("There is no picture yet. Please go back to the previous stage and choose one.");
+  const Bitmap bitmap = picture.isNull() ? Bitmap() : ToBitmap(picture);
+  const std::string problem = CutOutAndWriteFace(bitmap, outline_, &face_);
+  if (!problem.empty()) {
+    ShowWizardMessage(problem);
     return false;
   }
-  const OutlineBounds bounds = FindOutlineBounds(outline_.Lines(), picture.width(), picture.height());
-  if (outline_.Lines().size() < 3 || bounds.Width() <= 0 || bounds.Height() <= 0) {
-    ShowWizardMessage("Please click at least three points around the face to outline it.");
-    return false;
-  }
-  bounds_ = bounds;
-  const Bitmap cut = CutOutOutline(ToBitmap(picture), outline_.Vertices(), bounds_);
-  face_ = Resize(cut, cut.width, cut.height, kFaceSide, kFaceSide);
-  std::string error;
-  if (!WriteWizardBitmap(kFaceBitmap, face_, &error)) {
-    ShowWizardMessage("The face picture could not be saved: " + error);
-    return false;
-  }
+  bounds_ = FindOutlineBounds(outline_.Lines(), bitmap.width, bitmap.height);
   return true;
 }
 

@@ -44,7 +44,7 @@ std::string WriteProblem(const fs::path& folder) {
 bool FolderIsWritable(const fs::path& folder) { return WriteProblem(folder).empty(); }
 
 fs::path UserDataFolderFor(const std::string& xdgDataHome, const std::string& home) {
-  // The base directory specification ignores relative paths.
+  // XDG variables that hold a relative path are to be ignored.
   if (!xdgDataHome.empty() && xdgDataHome.front() == '/') return fs::path(xdgDataHome) / "pimbrook";
   if (home.empty()) return {};
   return fs::path(home) / ".local" / "share" / "pimbrook";

@@ -1,0 +1,69 @@
+// The launcher's choices in the page: the options as the launcher and its
+// dialogs keep them, in the same settings files. A page has no launcher
+// window to close, so each dialog's choice is saved at once.
+
+#include <emscripten/emscripten.h>
+
+#include <string>
+
+#include "shell/common/file_helpers.h"
+#include "shell/common/maker.h"
+#include "shell/common/settings.h"
+#include "util/text.h"
+
+namespace {
+
+std::string& Text() {
+  static std::string text;
+  return text;
+}
+
+const char* Hand(std::string_view value) {
+  Text() = std::string(value);
+  return Text().c_str();
+}
+
+}  // namespace
+
+extern "C" {
+
+// The options the dialog shows: difficulty 0 Easy, 1 Normal, 2 Hard.
+EMSCRIPTEN_KEEPALIVE int pimbrook_option_difficulty() {
+  using pimbrook::EqualsNoCase;
+  if (EqualsNoCase(pimbrook::g_strDifficulty, "Easy")) return 0;
+  return EqualsNoCase(pimbrook::g_strDifficulty, "Hard") ? 2 : 1;
+}
+EMSCRIPTEN_KEEPALIVE int pimbrook_option_photo() { return pimbrook::g_bPersonalize ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE int pimbrook_option_color_depth() { return pimbrook::g_nColorDepth == 32 ? 32 : 16; }
+
+// The options dialog's OK: the choices, the saved progress erased when the
+// box is ticked, and the settings files written.
+EMSCRIPTEN_KEEPALIVE void pimbrook_apply_options(int difficulty, int photo, int colorDepth, int startOver) {
+  using namespace pimbrook;
+  g_nColorDepth = colorDepth == 16 ? 16 : 32;
+  g_bPersonalize = photo != 0;
+  g_strDifficulty = difficulty == 0 ? "Easy" : difficulty == 2 ? "Hard" : "Normal";
+  if (startOver) DeleteFileIfExists(AppFilePath(kSavedGameFile));
+  SaveOptions();
+}
+
+// Whether Play asks the age group first ("DialogMode.txt" missing).
+EMSCRIPTEN_KEEPALIVE int pimbrook_asks_age_group() { return pimbrook::DialogModeExists() ? 0 : 1; }
+
+// The age group's OK: 0 "3 - 4", 1 "5 - 7", 2 "8+".
+EMSCRIPTEN_KEEPALIVE void pimbrook_apply_age_group(int group) {
+  using namespace pimbrook;
+  const AgeGroup chosen = group == 0   ? AgeGroup::ThreeToFour
+                          : group == 2 ? AgeGroup::EightPlus
+                                       : AgeGroup::FiveToSeven;
+  g_strDifficulty = DifficultyForAgeGroup(chosen);
+  WriteDialogMode();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* pimbrook_product_page() { return Hand(pimbrook::kProductPage); }
+EMSCRIPTEN_KEEPALIVE const char* pimbrook_maker_home_page() { return Hand(pimbrook::kMakerHomePage); }
+EMSCRIPTEN_KEEPALIVE const char* pimbrook_maker_name() { return Hand(pimbrook::kMakerName); }
+EMSCRIPTEN_KEEPALIVE const char* pimbrook_maker_web_address() { return Hand(pimbrook::kMakerWebAddress); }
+EMSCRIPTEN_KEEPALIVE const char* pimbrook_support_email() { return Hand(pimbrook::kSupportEmail); }
+
+}  // extern "C"

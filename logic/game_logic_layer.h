@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "logic/help_flags.h"
+#include "logic/screen_keeper.h"
 #include "objects/message_target.h"
 #include "platform/timer_service.h"
 
@@ -45,6 +46,14 @@ class GameLogicLayer : public MessageTarget, public std::enable_shared_from_this
 
   void HandleMessage(const std::string& message, const std::shared_ptr<GameObject>& sender, bool verifyMode,
                      bool isValid) override;
+
+  // Builds the current screen anew from its files (an author changed them)
+  // and shows it in place of the old one, which is unloaded; every other
+  // part of the game stays. Each object keeps its state by name where the
+  // new files still have that state, else starts as on a first entry.
+  // Refused for a new content problem (reported, with file and line): the
+  // old screen stays on show.
+  ScreenRebuild ReloadCurrentScreen();
 
   // Mouse input: pointer position in game-window pixels.
   void MapMouseCoords(std::int16_t x, std::int16_t y, std::int32_t gscreen = 0);

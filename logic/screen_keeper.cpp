@@ -79,20 +79,14 @@ std::shared_ptr<GameObject> ScreenKeeper::GetScreen(std::string_view screenName)
     return found;
   }
 
-  const ScreenInfoEntry* info = m_cScreenInfo.Find(screenName);
-  if (!info) return nullptr;
-  const std::string path = info->m_strScreenFilePath;
-  const std::string name = info->m_strScreenName;
-  const auto building = [&](const std::string& other) { return EqualsNoCase(other, name); };
-  if (std::any_of(m_cBuilding.begin(), m_cBuilding.end(), building)) {
-    ReportContentError(path, 0, "the screen \"" + name + "\" asks for itself while it is being built");
-    return nullptr;
-  }
-  m_cBuilding.push_back(name);
-  std::shared_ptr<GameObject> screen =
-      CreateGameObject(AppFilePath(path), m_hScreenSurface, m_objLogicLayer.lock());
-  m_cBuilding.erase(std::find_if(m_cBuilding.begin(), m_cBuilding.end(), building));
+  const ScreenInfoEntry* listed = m_cScreenInfo.Find(screenName);
+  if (!listed) return nullptr;
+  const ScreenInfoEntry info = *listed;
+  ScreenBuildRecord record;
+  std::shared_ptr<GameObject> screen = BuildScreen(info, record);
   if (!screen) return nullptr;
+  m_cBuildRecords.Remove(info.m_strScreenName);
+  m_cBuildRecords.Add(info.m_strScreenName, std::move(record));
   RestoreMemento(screen);
   if (IsSubgame(*screen) || IsTutorial(*screen)) return screen;
 
@@ -114,6 +108,74 @@ std::shared_ptr<GameObject> ScreenKeeper::GetScreen(std::string_view screenName)
   // keeps that entry; this copy is then returned uncached.
   m_cScreenCache.Add(screen->ObjectName, ScreenCacheEntry{screen, 0, false});
   return screen;
+}
+
+std::shared_ptr<GameObject> ScreenKeeper::BuildScreen(const ScreenInfoEntry& info,
+                                                      ScreenBuildRecord& record) {
+  const std::string& name = info.m_strScreenName;
+  const auto building = [&](const std::string& other) { return EqualsNoCase(other, name); };
+  if (std::any_of(m_cBuilding.begin(), m_cBuilding.end(), building)) {
+    ReportContentError(info.m_strScreenFilePath, 0,
+                       "the screen \"" + name + "\" asks for itself while it is being built");
+    return nullptr;
+  }
+  m_cBuilding.push_back(name);
+  const FileReadRecorder reads;
+  const ContentProblemCollector problems;
+  std::shared_ptr<GameObject> screen =
+      CreateGameObject(AppFilePath(info.m_strScreenFilePath), m_hScreenSurface, m_objLogicLayer.lock());
+  m_cBuilding.erase(std::find_if(m_cBuilding.begin(), m_cBuilding.end(), building));
+  record.files = reads.Files();
+  record.shownProblems = problems.Problems();
+  return screen;
+}
+
+ScreenRebuild ScreenKeeper::RebuildScreen(std::string_view screenName) {
+  ScreenRebuild result;
+  const ScreenInfoEntry* listed = m_cScreenInfo.Find(screenName);
+  if (!listed) return result;
+  const ScreenInfoEntry info = *listed;
+  ScreenBuildRecord record;
+  {
+    // The author changing files sees each problem the rebuild meets, one
+    // reported in an earlier build too.
+    const ContentProblemCollector problems(true);
+    result.screen = BuildScreen(info, record);
+  }
+  ScreenBuildRecord* previous = m_cBuildRecords.Find(info.m_strScreenName);
+  for (const ContentProblem& problem : record.shownProblems) {
+    const bool shownBefore =
+        previous && std::find(previous->shownProblems.begin(), previous->shownProblems.end(), problem) !=
+                        previous->shownProblems.end();
+    if (!shownBefore) result.newProblems.push_back(problem);
+  }
+  if (!result.screen && result.newProblems.empty())
+    result.newProblems.push_back({info.m_strScreenFilePath, 0, "the screen could not be built"});
+  if (!result.newProblems.empty()) {
+    if (result.screen) result.screen->Release(false);
+    result.screen.reset();
+    // Watched from now on as they are; the screen on show keeps its problems.
+    if (previous) {
+      previous->files = std::move(record.files);
+      return result;
+    }
+    record.shownProblems.clear();
+  }
+  m_cBuildRecords.Remove(info.m_strScreenName);
+  m_cBuildRecords.Add(info.m_strScreenName, std::move(record));
+  return result;
+}
+
+void ScreenKeeper::ReplaceScreen(const std::shared_ptr<GameObject>& old,
+                                 const std::shared_ptr<GameObject>& fresh) {
+  if (!old || !fresh) return;
+  for (auto& entry : m_cScreenCache)
+    if (entry.value.m_ptrGameObject == old) entry.value.m_ptrGameObject = fresh;
+  old->Release(false);
+}
+
+const ScreenBuildRecord* ScreenKeeper::BuildRecordOf(std::string_view screenName) const {
+  return m_cBuildRecords.Find(screenName);
 }
 
 bool ScreenKeeper::DoesScreenExist(std::string_view screenName) const {
@@ -185,6 +247,7 @@ void ScreenKeeper::Release() {
   m_cScreenCache.Clear();
   m_cScreenInfo.Clear();
   m_cMementos.Clear();
+  m_cBuildRecords.Clear();
   m_objLogicLayer.reset();
 }
 

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "logic/saved_game.h"
+#include "util/content_errors.h"
+#include "util/file_reads.h"
 #include "util/keyed_list.h"
 
 namespace pimbrook {
@@ -27,6 +29,18 @@ struct ScreenCacheEntry {
   std::shared_ptr<GameObject> m_ptrGameObject;
   std::int16_t m_nTimeStamp = 0;  // requests for other screens since this one was last asked for
   bool m_bIsReleased = false;     // the player has moved on: may be unloaded
+};
+
+// What the latest build of a screen read, and what the build on show
+// reported: a rebuild is refused only for problems that one did not have.
+struct ScreenBuildRecord {
+  FileStamps files;  // as each file was when it was read
+  std::vector<ContentProblem> shownProblems;
+};
+
+struct ScreenRebuild {
+  std::shared_ptr<GameObject> screen;       // none when refused (or not listed)
+  std::vector<ContentProblem> newProblems;  // what refused it
 };
 
 class ScreenKeeper {
@@ -51,6 +65,16 @@ class ScreenKeeper {
   // Applies the stored memento, if any.
   void LoadScreen(const std::shared_ptr<GameObject>& screen);
   void RefreshScreen(const std::shared_ptr<GameObject>& screen);
+  // Builds the screen anew from its files, neither cached nor given a
+  // memento. A build with a problem the screen on show did not have is taken
+  // down again and none returned; its problems have been reported. Either
+  // way the files it read become the screen's files.
+  ScreenRebuild RebuildScreen(std::string_view screenName);
+  // Puts fresh in the cache in place of old, if old is cached, and unloads old.
+  void ReplaceScreen(const std::shared_ptr<GameObject>& old, const std::shared_ptr<GameObject>& fresh);
+  // The record of the screen's latest build; none before its first.
+  const ScreenBuildRecord* BuildRecordOf(std::string_view screenName) const;
+
   // Every listed name except "cursors" and "tools", in list order.
   std::vector<std::string> EnumerateScreens() const;
 
@@ -74,10 +98,13 @@ class ScreenKeeper {
  private:
   // Stores a memento of screen unless it is a sub-game.
   void StoreMementoOf(const GameObject& screen);
+  // Builds a listed screen, recording what it reads; none when it cannot.
+  std::shared_ptr<GameObject> BuildScreen(const ScreenInfoEntry& info, ScreenBuildRecord& record);
 
   KeyedList<ScreenInfoEntry> m_cScreenInfo;
   KeyedList<ScreenCacheEntry> m_cScreenCache;
   MementoList m_cMementos;
+  KeyedList<ScreenBuildRecord> m_cBuildRecords;  // key = screen name
   // Held weakly: the layer owns the keeper.
   std::weak_ptr<MessageTarget> m_objLogicLayer;
   std::int32_t m_hScreenSurface = 0;

@@ -4,6 +4,7 @@
 
 #include "platform/services.h"
 #include "render/picture_reference.h"
+#include "util/file_reads.h"
 #include "util/paths.h"
 
 namespace pimbrook {
@@ -16,6 +17,7 @@ std::shared_ptr<Texture> LoadTexture(const std::string& fullPath, TextureUse use
                                      std::int16_t& height) {
   TextureLoader* loader = Platform().textures;
   if (!loader) return nullptr;
+  NoteFileRead(fullPath);
   std::shared_ptr<Texture> texture = loader->Load(ResolvePath(fullPath).string(), ColorKeyFor(use));
   constexpr int kLargest = std::numeric_limits<std::int16_t>::max();
   if (!texture || texture->width <= 0 || texture->height <= 0 || texture->width > kLargest ||

@@ -4,6 +4,7 @@
 #include "shell/common/file_helpers.h"
 #include "sound/sound_state.h"
 #include "util/content_errors.h"
+#include "util/file_reads.h"
 #include "util/text.h"
 
 namespace pimbrook {
@@ -58,6 +59,7 @@ bool ReadSoundFile(const std::string& fullPath, const std::shared_ptr<SoundOwner
       const std::string path = resolveTokens ? resolveTokens(soundFile) : soundFile;
       state->SetParent(owner);
       state->Sound = AppFilePath(path);
+      if (!EqualsNoCase(soundFile, "nothing")) NoteFileRead(ToWmaName(state->Sound));
       state->Initialize(state->Sound, false);
       // A sound without its file stays silent; the game goes on, but say so.
       if (!state->FileFound() && !EqualsNoCase(soundFile, "nothing"))

@@ -1,5 +1,6 @@
 #include "util/content_errors.h"
 
+#include <algorithm>
 #include <cctype>
 #include <iostream>
 #include <map>
@@ -16,6 +17,7 @@ struct Registry {
   std::set<std::tuple<std::string, int, std::string>> seen;
   bool echo = true;
   std::map<std::string, std::pair<std::string, int>> namedAt;  // path key -> naming file and line
+  std::vector<ContentProblemCollector*> collectors;
 };
 
 Registry& TheRegistry() {
@@ -80,10 +82,34 @@ void ReportContentError(std::string_view file, int line, std::string_view messag
   std::string text = Printable(message);
   std::string where = Printable(file);
   auto key = std::make_tuple(where, line, text);
-  if (!registry.seen.insert(key).second) return;
+  const bool first = registry.seen.insert(key).second;
   ContentProblem problem{std::move(where), line, std::move(text)};
+  bool echoed = false;
+  for (ContentProblemCollector* collector : registry.collectors) {
+    auto& collected = collector->problems_;
+    if (std::find(collected.begin(), collected.end(), problem) != collected.end()) continue;
+    collected.push_back(problem);
+    if (!first && collector->echoRepeats_ && registry.echo && !echoed) {
+      std::cerr << FormatContentProblem(problem) << '\n';
+      echoed = true;
+    }
+  }
+  if (!first) return;
   if (registry.echo) std::cerr << FormatContentProblem(problem) << '\n';
   registry.problems.push_back(std::move(problem));
+}
+
+ContentProblemCollector::ContentProblemCollector(bool echoRepeats) : echoRepeats_(echoRepeats) {
+  Registry& registry = TheRegistry();
+  std::lock_guard lock(registry.mutex);
+  registry.collectors.push_back(this);
+}
+
+ContentProblemCollector::~ContentProblemCollector() {
+  Registry& registry = TheRegistry();
+  std::lock_guard lock(registry.mutex);
+  auto& collectors = registry.collectors;
+  collectors.erase(std::remove(collectors.begin(), collectors.end(), this), collectors.end());
 }
 
 const std::vector<ContentProblem>& ContentProblems() { return TheRegistry().problems; }

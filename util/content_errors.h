@@ -13,6 +13,7 @@ struct ContentProblem {
   std::string file;  // as given by the reporter, usually relative to the program folder
   int line = 0;      // 1-based; 0 when the problem concerns the whole file
   std::string message;
+  bool operator==(const ContentProblem& other) const = default;
 };
 
 void ReportContentError(std::string_view file, int line, std::string_view message);
@@ -32,5 +33,25 @@ std::string FormatContentProblem(const ContentProblem& problem);
 // without regard to letter case or slash direction.
 void NoteFileNamedAt(std::string_view path, std::string_view file, int line);
 void ReportMissingFile(std::string_view path);
+
+// Collects every problem reported while it lives, one reported before
+// included (the registry keeps each only once), so a loader can tell
+// whether what it loaded is clean. With echoRepeats a repeat is printed
+// again: the author who reloads a file sees what is still wrong with it.
+// Collectors nest; a report reaches each one alive.
+class ContentProblemCollector {
+ public:
+  explicit ContentProblemCollector(bool echoRepeats = false);
+  ~ContentProblemCollector();
+  ContentProblemCollector(const ContentProblemCollector&) = delete;
+  ContentProblemCollector& operator=(const ContentProblemCollector&) = delete;
+
+  const std::vector<ContentProblem>& Problems() const { return problems_; }
+
+ private:
+  friend void ReportContentError(std::string_view file, int line, std::string_view message);
+  bool echoRepeats_;
+  std::vector<ContentProblem> problems_;
+};
 
 }  // namespace pimbrook

@@ -9,6 +9,7 @@
 #include "shell/common/program_state.h"
 #include "util/content_errors.h"
 #include "util/file_changes.h"
+#include "util/file_reads.h"
 #include "util/paths.h"
 #include "util/text.h"
 
@@ -22,6 +23,7 @@ bool FileExists(std::string_view path) {
 }
 
 std::unique_ptr<TextStream> OpenGameFile(std::string_view path, int mode, bool create) {
+  if (mode == TextStream::ForReading) NoteFileRead(path);
   fs::path real = ResolvePath(path);
   std::error_code error;
   const bool exists = fs::is_regular_file(real, error);

@@ -21,5 +21,6 @@ bool OrderlyStopRequested() { return g_stopRequested; }
 void ClearOrderlyStop() { g_stopRequested = false; }
 void SetOrderlyStopHandler(std::function<void()> handler) { Handler() = std::move(handler); }
 void SetOrderlyStopsSuspended(bool suspended) { g_stopsSuspended = suspended; }
+bool OrderlyStopsSuspended() { return g_stopsSuspended; }
 
 }  // namespace pimbrook

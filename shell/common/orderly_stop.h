@@ -15,5 +15,6 @@ void SetOrderlyStopHandler(std::function<void()> handler);
 // While suspended (the content checker), requests are ignored: the fault has
 // been reported where it is, and loaders read on so later problems are found.
 void SetOrderlyStopsSuspended(bool suspended);
+bool OrderlyStopsSuspended();
 
 }  // namespace pimbrook

@@ -1,0 +1,30 @@
+#include "shell/run/screen_watch.h"
+
+#include <memory>
+
+#include "logic/game_logic_layer.h"
+#include "logic/screen_keeper.h"
+#include "objects/game_object.h"
+#include "shell/common/program_state.h"
+
+namespace pimbrook {
+
+bool CurrentScreenWatch::Look() {
+  const std::shared_ptr<GameLogicLayer> layer = g_objLogicLayer;
+  const std::shared_ptr<GameObject> current = layer ? layer->CurrentScreen() : nullptr;
+  const ScreenKeeper* keeper = layer ? layer->Keeper() : nullptr;
+  const ScreenBuildRecord* record = keeper && current ? keeper->BuildRecordOf(current->ObjectName) : nullptr;
+  FileStamps changed;
+  if (record)
+    for (const auto& [path, stamp] : record->files)
+      if (const FileStamp now = StampOf(path); now != stamp) changed.emplace(path, now);
+  if (changed.empty() || changed != pending_) {
+    pending_ = std::move(changed);
+    return false;
+  }
+  pending_.clear();
+  layer->ReloadCurrentScreen();
+  return true;
+}
+
+}  // namespace pimbrook

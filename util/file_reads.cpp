@@ -1,0 +1,44 @@
+#include "util/file_reads.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "util/paths.h"
+
+namespace pimbrook {
+
+namespace {
+// Loading runs on the one game thread; the recorders alive, innermost last.
+std::vector<FileReadRecorder*>& Recorders() {
+  static std::vector<FileReadRecorder*> recorders;
+  return recorders;
+}
+}  // namespace
+
+FileStamp StampOf(const std::filesystem::path& path) {
+  std::error_code error;
+  FileStamp stamp;
+  if (!std::filesystem::is_regular_file(path, error)) return stamp;
+  stamp.exists = true;
+  stamp.modified = std::filesystem::last_write_time(path, error);
+  stamp.size = std::filesystem::file_size(path, error);
+  if (error) stamp.size = 0;
+  return stamp;
+}
+
+FileReadRecorder::FileReadRecorder() { Recorders().push_back(this); }
+
+FileReadRecorder::~FileReadRecorder() {
+  auto& recorders = Recorders();
+  recorders.erase(std::remove(recorders.begin(), recorders.end(), this), recorders.end());
+}
+
+void NoteFileRead(std::string_view path) {
+  auto& recorders = Recorders();
+  if (recorders.empty()) return;
+  const std::filesystem::path real = ResolvePath(path).lexically_normal();
+  const FileStamp stamp = StampOf(real);
+  for (FileReadRecorder* recorder : recorders) recorder->files_.emplace(real, stamp);
+}
+
+}  // namespace pimbrook

@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -12,8 +12,12 @@
 #include "platform/qt/qt_platform.h"
 #include "shell/common/frame_scaling.h"
 #include "shell/common/program_state.h"
+#include "shell/common/scratch_data_folder.h"
+#include "shell/common/settings.h"
+#include "shell/common/window_options.h"
 #include "shell/common/writable_files.h"
 #include "shell/game_session.h"
+#include "shell/screen_watch_timer.h"
 #include "shell/wubbet_prompt.h"
 #include "util/paths.h"
 #include "wizard/photo_wizard.h"
@@ -27,25 +31,59 @@ int main(int argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
 
   pimbrook::QtPlatform platform;
-  pimbrook::g_strAppPath = pimbrook::ExecutableFolder().string();
-  // An installed program folder cannot be written: the user's data folder takes the game's files.
-  if (const std::string cannotWrite = pimbrook::ChooseWritableFolder(pimbrook::g_strAppPath);
-      !cannotWrite.empty()) {
-    std::cerr << "pimbrook: " << cannotWrite << '\n';
-    platform.dialogs.ShowMessage(cannotWrite, "Wubbet");
-    return 1;
-  }
   const std::vector<std::string> arguments(argv + 1, argv + argc);
+  const pimbrook::WindowOptions options = pimbrook::ReadWindowOptions(arguments);
+  if (!options.error.empty()) {
+    std::cerr << "pimbrook: " << options.error << '\n';
+    return 2;
+  }
+  // An author's game is played where it is; what the game writes goes to a
+  // scratch folder of this run, so the author's folder stays as written and
+  // every run starts afresh.
+  pimbrook::ScratchDataFolder scratch;
+  if (!options.gameFolder.empty()) {
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::absolute(options.gameFolder, error);
+    std::string problem;
+    if (error || !std::filesystem::is_directory(folder, error)) {
+      std::cerr << "pimbrook: " << options.gameFolder << " is not a folder\n";
+      return 2;
+    }
+    if (!scratch.Make(problem)) {
+      std::cerr << "pimbrook: " << problem << '\n';
+      return 1;
+    }
+    pimbrook::g_strAppPath = folder.lexically_normal().string();
+    if (pimbrook::g_strAppPath.size() > 1 && pimbrook::g_strAppPath.back() == '/')
+      pimbrook::g_strAppPath.pop_back();
+    pimbrook::SetUserDataFolder(pimbrook::g_strAppPath, scratch.Path());
+    // The options the folder holds, read as the launcher would read them.
+    pimbrook::ResetOptions();
+    pimbrook::ReadOptionFiles();
+    pimbrook::ReadGameMode(false);
+    if (pimbrook::g_bSafeMode) pimbrook::ApplySafeModeToRun();
+  } else {
+    pimbrook::g_strAppPath = pimbrook::ExecutableFolder().string();
+    // An installed program folder cannot be written: the user's data folder takes the game's files.
+    if (const std::string cannotWrite = pimbrook::ChooseWritableFolder(pimbrook::g_strAppPath);
+        !cannotWrite.empty()) {
+      std::cerr << "pimbrook: " << cannotWrite << '\n';
+      platform.dialogs.ShowMessage(cannotWrite, "Wubbet");
+      return 1;
+    }
+  }
   const bool smooth = pimbrook::SmoothScalingChosen(arguments, std::getenv("PIMBROOK_SCALING"));
   std::unique_ptr<pimbrook::GameSession> game;
-  const auto startGame = [&game, smooth] {
+  std::unique_ptr<pimbrook::ScreenWatchTimer> watcher;
+  const auto startGame = [&game, &watcher, smooth, watch = options.watch] {
     game = std::make_unique<pimbrook::GameSession>();
     game->Window().SetSmoothScaling(smooth);
-    game->Start(pimbrook::g_strAppPath);
+    if (game->Start(pimbrook::g_strAppPath) && watch)
+      watcher = std::make_unique<pimbrook::ScreenWatchTimer>();
   };
 
-  // For the end-to-end tests only: straight into the game, as Play would.
-  if (std::find(arguments.begin(), arguments.end(), "--start-game") != arguments.end()) {
+  // Straight into the game, as Play would: an author's game, and the end-to-end tests.
+  if (options.startGame) {
     startGame();
     return QApplication::exec();
   }

@@ -1,6 +1,8 @@
 #include "shell/run/screen_watch.h"
 
 #include <memory>
+#include <ostream>
+#include <string>
 
 #include "logic/game_logic_layer.h"
 #include "logic/screen_keeper.h"
@@ -23,7 +25,14 @@ bool CurrentScreenWatch::Look() {
     return false;
   }
   pending_.clear();
-  layer->ReloadCurrentScreen();
+  const std::string name = current->ObjectName;
+  const ScreenRebuild reload = layer->ReloadCurrentScreen();
+  if (report_ && reload.screen) {
+    *report_ << "pimbrook: screen \"" << name << "\" reloaded\n";
+  } else if (report_) {
+    *report_ << "pimbrook: screen \"" << name
+             << "\" not reloaded for the problems above; the last good one stays\n";
+  }
   return true;
 }
 

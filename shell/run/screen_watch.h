@@ -4,18 +4,24 @@
 // ms); a change reloads the screen once the files have stayed the same for
 // one more look, so a file written in several steps is read whole.
 
+#include <iosfwd>
+
 #include "util/file_reads.h"
 
 namespace pimbrook {
 
 class CurrentScreenWatch {
  public:
+  // report, when given, gets a line for each reload: taken or kept.
+  explicit CurrentScreenWatch(std::ostream* report = nullptr) : report_(report) {}
+
   // True when it reloaded the current screen (taken or refused: a refused
   // one has reported its problems and is not tried again until a file
   // changes once more).
   bool Look();
 
  private:
+  std::ostream* report_;
   FileStamps pending_;  // the changed files the last look saw
 };
 

@@ -17,7 +17,9 @@
 #include "shell/common/window_options.h"
 #include "shell/common/writable_files.h"
 #include "shell/game_session.h"
+#include "shell/run/game_run.h"
 #include "shell/screen_watch_timer.h"
+#include "shell/termination_signals.h"
 #include "shell/wubbet_prompt.h"
 #include "util/paths.h"
 #include "wizard/photo_wizard.h"
@@ -84,6 +86,13 @@ int main(int argc, char** argv) {
 
   // Straight into the game, as Play would: an author's game, and the end-to-end tests.
   if (options.startGame) {
+    pimbrook::HandleTerminationSignals([] {
+      if (pimbrook::GameRunning()) {
+        pimbrook::ShutdownGame();
+      } else {
+        QCoreApplication::exit(1);
+      }
+    });
     startGame();
     return QApplication::exec();
   }

@@ -141,6 +141,10 @@ TEST_P(BrokenReload, IsReportedWithFileAndLineAndTheOldScreenStaysUntilItIsMende
   // Said on standard error only: no box in front of the game, which goes on.
   EXPECT_TRUE(platform_.dialogs.Calls().empty());
   EXPECT_TRUE(GameRunning());
+  // Reported once before, the problem still refuses the next try.
+  const ScreenRebuild again = Layer().ReloadCurrentScreen();
+  EXPECT_FALSE(again.screen);
+  EXPECT_EQ(again.newProblems, refused.newProblems);
 
   Rewrite(broken.file, original);
   ASSERT_TRUE(Layer().ReloadCurrentScreen().screen);

@@ -79,6 +79,9 @@ std::shared_ptr<GameObject> CreateGameObject(const std::string& headerPath, std:
   const std::string folder = GetFileFolder(headerPath);
   const std::string type = reader.Line("the type word");
   const std::string name = reader.Line("the object name");
+  if (name.find_first_of("_ \t") != std::string::npos)
+    reader.Report("the object name \"" + name +
+                  "\" holds \"_\" or a blank, which split messages: none can reach it");
   const std::int16_t depth = HeaderNumber(reader, "the depth");
   HeaderNumber(reader, "the fourth line");
   std::int16_t width = HeaderNumber(reader, "the width");

@@ -155,8 +155,8 @@ void ObjectFileReader::ReadFramesFile(const std::string& file) {
     frame->FrameSetWidth = x.frameSetSize;
     frame->ScreenY = y.position;
     frame->FrameSetHeight = y.frameSetSize;
-    frame->textureX = reader.Int32("textureX");
-    frame->textureY = reader.Int32("textureY");
+    frame->textureX = reader.Int32("the frame's left edge in the picture");
+    frame->textureY = reader.Int32("the frame's top edge in the picture");
     frame->Width = reader.Int32("the frame width");
     frame->Height = reader.Int32("the frame height");
     reader.Line("the frame's ninth line");

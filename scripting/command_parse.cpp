@@ -143,6 +143,10 @@ void Command::ParseBlock(ParseRun& run, std::int32_t& pos) {
     ++pos;
     line = run.script.Line(pos);
   }
+  if (!run.ended && !EqualsNoCase(TrimBlanks(line), "end"))
+    run.Report(pos,
+               "this line contains \"end\", so it ends the block here and is not run (a statement holding "
+               "\"end\" belongs inside an if branch)");
   run.Close(kBegin, opener, "the script ends before the \"end\" of this block");
 }
 

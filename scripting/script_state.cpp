@@ -1,5 +1,7 @@
 #include "scripting/script_state.h"
 
+#include "util/content_errors.h"
+
 namespace pimbrook {
 
 void ScriptState::Parse(const ScriptSource& script) {
@@ -11,6 +13,9 @@ void ScriptState::Parse(const ScriptSource& script) {
   std::string context;
   std::int32_t pos = 1;
   root->Parse(script, pos, context);
+  if (script.Has(pos + 1))
+    ReportContentError(script.FileOf(pos + 1), script.NumberOf(pos + 1),
+                       "the script has ended before this line; it and the lines after it are never read");
   m_ptrRootCommand = std::move(root);
 }
 

@@ -123,6 +123,8 @@ class Checker {
     const auto doctors = index_.ObjectsNamed("doctor");
     for (const ListedScreen& listed : screens) {
       const std::string& name = listed.screen->ObjectName;
+      // The help comes with a screen change; the tray and the cursor layer are never changed to.
+      if (EqualsNoCase(name, "tools") || EqualsNoCase(name, "cursors")) continue;
       const auto has = [&](const char* word) { return ContainsNoCase(name, word); };
       std::string help;
       if (EqualsNoCase(name, "floor1hall1")) help = "helpmedicalbook";
@@ -158,8 +160,12 @@ class Checker {
     const bool known = EqualsNoCase(verb, "mtp") || EqualsNoCase(verb, "change") ||
                        EqualsNoCase(verb, "runsound") || EqualsNoCase(verb, "runstate");
     if (!known) {
-      Add(action.SourceFile(), action.SourceLine(),
-          Quoted(verb) + " is no statement (mtp, change, runstate, runsound); the line does nothing", true);
+      std::string why = Quoted(verb) + " is no statement (mtp, change, runstate, runsound)";
+      if (EqualsNoCase(verb, "if"))
+        why = Quoted(verb) + " opens no if statement: only \"if\" in small letters does";
+      if (EqualsNoCase(verb, "elseif") || EqualsNoCase(verb, "else"))
+        why = Quoted(verb) + " is outside any if statement";
+      Add(action.SourceFile(), action.SourceLine(), why + "; the line does nothing", true);
       return;
     }
     if (words.size() < 2) {

@@ -264,7 +264,7 @@ TEST(ContentChecker, ListsEveryProblemWithFileAndLine) {
       "Info/globalgameobjects.txt:2: file \"\\globals\\nurse.txt\" not found",
       "screens/intro/startbutton.txt:1: unknown object type \"rocket\"",
       "screens/hall/hall-states.txt:7: duplicate name \"default\"",
-      "screens/hall/hall-frames.txt:6: textureY is not a number: \"zero\"",
+      "screens/hall/hall-frames.txt:6: the frame's top edge in the picture is not a number: \"zero\"",
   };
   for (const std::string& problem : expected)
     EXPECT_NE(std::find(lines.begin(), lines.end(), problem), lines.end()) << problem << "\nin:\n"

@@ -24,7 +24,7 @@ file(GLOB web_app_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/web/*.cpp)
 add_executable(pimbrook ${web_app_sources} ${web_platform_sources})
 target_link_libraries(pimbrook PRIVATE pimbrook_engine pimbrook_stb_image)
 target_link_options(pimbrook PRIVATE ${PIMBROOK_WASM_LINK} -sENVIRONMENT=web -sFORCE_FILESYSTEM=1 "-sEXPORTED_FUNCTIONS=['_main','_malloc','_free']"
-                    "-sEXPORTED_RUNTIME_METHODS=['FS','addRunDependency','removeRunDependency']")
+                    "-sEXPORTED_RUNTIME_METHODS=['FS','addRunDependency','removeRunDependency','UTF8ToString']")
 set_target_properties(pimbrook PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${PIMBROOK_SITE_DIR})
 
 # The content as the page reads it, under /game.
@@ -42,12 +42,16 @@ add_custom_command(
 # The page's own files and its icons, drawn from the game's artwork.
 file(GLOB web_page_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*)
 list(FILTER web_page_files EXCLUDE REGEX "\\.in$")
+# The launcher's and the wizard's button artwork, as on the desktop.
+file(GLOB web_launcher_art CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/Launcher/*.png)
 add_custom_command(
   OUTPUT ${PIMBROOK_SITE_DIR}/page.stamp
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${PIMBROOK_SITE_DIR}
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${PIMBROOK_SITE_DIR}/launcher
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${PIMBROOK_SITE_DIR}/launcher
   COMMAND ${CMAKE_COMMAND} -E copy ${web_page_files} ${PIMBROOK_SITE_DIR}
+  COMMAND ${CMAKE_COMMAND} -E copy ${web_launcher_art} ${PIMBROOK_SITE_DIR}/launcher
   COMMAND ${CMAKE_COMMAND} -E touch ${PIMBROOK_SITE_DIR}/page.stamp
-  DEPENDS ${web_page_files}
+  DEPENDS ${web_page_files} ${web_launcher_art}
   COMMENT "Copying the page")
 
 

@@ -1,6 +1,6 @@
 # Writes SITE/sw.js from TEMPLATE: the list of the site's files to cache and
 # a cache name made from their content.
-file(GLOB site_files LIST_DIRECTORIES false RELATIVE ${SITE} ${SITE}/*)
+file(GLOB_RECURSE site_files LIST_DIRECTORIES false RELATIVE ${SITE} ${SITE}/*)
 list(REMOVE_ITEM site_files sw.js page.stamp sw.js.in)
 list(SORT site_files)
 set(hashes "")

@@ -50,12 +50,13 @@ EMSCRIPTEN_KEEPALIVE void pimbrook_apply_options(int difficulty, int photo, int 
 // Whether Play asks the age group first ("DialogMode.txt" missing).
 EMSCRIPTEN_KEEPALIVE int pimbrook_asks_age_group() { return pimbrook::DialogModeExists() ? 0 : 1; }
 
-// The age group's OK: 0 "3 - 4", 1 "5 - 7", 2 "8+".
+// The age group's OK: 0 "3 - 4", 1 "5 - 7", 2 "8+", anything else none chosen.
 EMSCRIPTEN_KEEPALIVE void pimbrook_apply_age_group(int group) {
   using namespace pimbrook;
   const AgeGroup chosen = group == 0   ? AgeGroup::ThreeToFour
+                          : group == 1 ? AgeGroup::FiveToSeven
                           : group == 2 ? AgeGroup::EightPlus
-                                       : AgeGroup::FiveToSeven;
+                                       : AgeGroup::None;
   g_strDifficulty = DifficultyForAgeGroup(chosen);
   WriteDialogMode();
 }

@@ -1,5 +1,5 @@
 // The game's page in Debian's Chromium, headless: loads it from a local
-// server, taps the start button, plays the sample game's session with real
+// server, starts the game from the launcher, plays the sample game's session with real
 // pointer input (once with the mouse, once with touch), compares the
 // canvas with the native player's frames for the same steps, checks the
 // saved game against the native one, reloads, and checks that a page hidden
@@ -98,6 +98,28 @@ async function visible(page, selector) {
   return page.$eval(selector, (element) => !element.classList.contains('hidden'));
 }
 
+async function view(page) {
+  return page.evaluate(() => document.body.dataset.view);
+}
+
+async function centreOf(page, selector) {
+  return page.$eval(selector, (element) => {
+    const r = element.getBoundingClientRect();
+    return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
+  });
+}
+
+// Play Game from the launcher; the first time the age group is asked
+// ("5 - 7 Years Old"), and its OK starts the game.
+async function playGame(page, client, touch) {
+  await press(page, client, touch, await centreOf(page, '#play-game'));
+  if ((await view(page)) === 'age-group') {
+    await press(page, client, touch, await centreOf(page, 'input[name="age-group"][value="1"]'));
+    await press(page, client, touch, await centreOf(page, '#age-group-ok'));
+  }
+  return waitFor(() => page.evaluate(() => window.pimbrookTest.playing()));
+}
+
 async function waitFor(condition, timeoutMs = 3000) {
   const end = Date.now() + timeoutMs;
   while (Date.now() < end) {
@@ -129,15 +151,9 @@ async function playSession(mode, browser, base, settings) {
 
   await page.goto(base + '?manual-clock', { waitUntil: 'load' });
   await waitReady(page);
-  check(await visible(page, '#start'), `${mode}: the start button waits for the first tap`);
-  check(!(await visible(page, '#safe-mode')), `${mode}: a first visit offers no safe mode`);
+  check((await view(page)) === 'launcher', `${mode}: the page opens on the launcher, no safe mode on a first visit`);
   const audioBefore = await page.evaluate(() => window.pimbrookTest.audioState());
-  const startBox = await page.$eval('#start-button', (b) => {
-    const r = b.getBoundingClientRect();
-    return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
-  });
-  await press(page, client, touch, startBox);
-  check(await waitFor(() => page.evaluate(() => window.pimbrookTest.playing())), `${mode}: the tap starts the game`);
+  check(await playGame(page, client, touch), `${mode}: Play Game, the age group, and the game starts`);
   check(await waitFor(() => page.evaluate(() => window.pimbrookTest.audioState() === 'running')),
     `${mode}: sound runs after the tap (it was ${audioBefore} before)`);
 
@@ -163,7 +179,7 @@ async function playSession(mode, browser, base, settings) {
     }
   }
   check(shots > 0, `${mode}: frames were compared`);
-  check(await waitFor(() => visible(page, '#start')), `${mode}: after the exit question's yes the start button is back`);
+  check(await waitFor(async () => (await view(page)) === 'launcher'), `${mode}: after the exit question's yes the launcher is back`);
 
   const saved = (name) => page.evaluate((file) => window.pimbrookTest.savedFile(file), name);
   const nativeGame = readText(path.join(reference.game, 'userdata.txt'));
@@ -172,25 +188,25 @@ async function playSession(mode, browser, base, settings) {
     `${mode}: the help flags are the native player's`);
   check(/^Off/.test(await saved('GameRunning.txt')), `${mode}: the running marker is "Off" after the exit`);
 
-  // Played again without a reload: a second game in the same page.
-  await press(page, client, touch, startBox);
-  check(await waitFor(() => page.evaluate(() => window.pimbrookTest.playing())), `${mode}: the game starts again`);
+  // Played again without a reload: a second game in the same page, no age
+  // group asked this time.
+  await press(page, client, touch, await centreOf(page, '#play-game'));
+  check(await waitFor(() => page.evaluate(() => window.pimbrookTest.playing())), `${mode}: the game starts again at once`);
   check(await page.evaluate(() => window.pimbrookTest.advance(1000)), `${mode}: the second game draws its frames`);
   await page.keyboard.press('Escape');
   await page.evaluate(() => window.pimbrookTest.advance(500));
   await press(page, client, touch, await pagePoint(page, 295, 109));
-  check(await waitFor(() => visible(page, '#start')), `${mode}: the second game ends with the exit question too`);
+  check(await waitFor(async () => (await view(page)) === 'launcher'), `${mode}: the second game ends with the exit question too`);
   const savedBeforeReload = await saved('userdata.txt');
 
   await page.reload({ waitUntil: 'load' });
   await waitReady(page);
   check(savedBeforeReload !== null && (await saved('userdata.txt')) === savedBeforeReload,
     `${mode}: the saved game is still there after a reload`);
-  check(!(await visible(page, '#safe-mode')), `${mode}: a game that ended in order offers no safe mode`);
+  check((await view(page)) === 'launcher', `${mode}: a game that ended in order offers no safe mode`);
 
   // Hidden while playing: saved and marked "Off" at once.
-  await press(page, client, touch, startBox);
-  check(await waitFor(() => page.evaluate(() => window.pimbrookTest.playing())), `${mode}: the reloaded page plays`);
+  check(await playGame(page, client, touch), `${mode}: the reloaded page plays`);
   await page.evaluate(() => window.pimbrookTest.advance(3000));
   check(/^On/.test(await saved('GameRunning.txt')), `${mode}: the running marker is "On" while the game is shown`);
   await page.evaluate(() => {
@@ -211,7 +227,7 @@ async function playSession(mode, browser, base, settings) {
   await Promise.race([client.send('Page.crash').catch(() => {}), new Promise((resolve) => setTimeout(resolve, 2000))]);
   await again.goto(base + '?manual-clock', { waitUntil: 'load' });
   await waitReady(again);
-  check(await visible(again, '#safe-mode'), `${mode}: after a crash the page offers safe mode`);
+  check((await view(again)) === 'safe-mode', `${mode}: after a crash the page offers safe mode`);
 
   check(errors.length === 0, `${mode}: no errors on the console` + (errors.length ? ':\n  ' + errors.join('\n  ') : ''));
   await context.close();
@@ -233,18 +249,16 @@ async function progressAndOffline(browser, base, settings) {
   await client.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads, browserContextId: first.id });
   await page.goto(base + '?manual-clock', { waitUntil: 'load' });
   await waitReady(page);
-  await page.click('#start-button');
-  await waitFor(() => page.evaluate(() => window.pimbrookTest.playing()));
+  await playGame(page, client, false);
   await page.evaluate(() => window.pimbrookTest.advance(3000));
   await press(page, client, false, await pagePoint(page, 670, 360));
   await page.evaluate(() => window.pimbrookTest.advance(8000));
   await page.keyboard.press('Escape');
   await page.evaluate(() => window.pimbrookTest.advance(500));
   await press(page, client, false, await pagePoint(page, 295, 109));
-  await waitFor(() => visible(page, '#start'));
+  await waitFor(async () => (await view(page)) === 'launcher');
   const progress = await page.evaluate(() => window.pimbrookTest.savedFile('userdata.txt'));
-  await page.click('#menu-button');
-  await page.screenshot({ path: path.join(settings.out, 'desktop-progress.png') });
+  await page.click('#game-options');
   await page.click('#save-progress');
   const file = path.join(downloads, 'pimbrook-progress.json');
   check(await waitFor(() => fs.existsSync(file), 5000), 'progress: saved to a file');
@@ -261,7 +275,7 @@ async function progressAndOffline(browser, base, settings) {
 
   const hostile = path.join(downloads, 'hostile.json');
   fs.writeFileSync(hostile, JSON.stringify({ format: 'pimbrook-progress', version: 1, files: { '../evil.txt': 'aGk=' } }));
-  await other.click('#menu-button');
+  await other.click('#game-options');
   await (await other.$('#progress-file')).uploadFile(hostile);
   check(await waitFor(() => visible(other, '#message')), 'progress: a file naming a path outside the folder is refused in a box');
   await other.click('#message-ok');
@@ -277,9 +291,7 @@ async function progressAndOffline(browser, base, settings) {
   await other.setOfflineMode(true);
   await other.reload({ waitUntil: 'load' });
   await waitReady(other);
-  await other.screenshot({ path: path.join(settings.out, 'desktop-start.png') });
-  await other.click('#start-button');
-  check(await waitFor(() => other.evaluate(() => window.pimbrookTest.playing())), 'offline: the page loads and plays from its cache');
+  check(await playGame(other, await other.createCDPSession(), false), 'offline: the page loads and plays from its cache');
   await other.setOfflineMode(false);
 
   for (const [name, width, height] of [['phone', 844, 390], ['phone-portrait', 390, 844], ['tablet', 1024, 768],

@@ -162,6 +162,14 @@
         playing: P.playing,
         audioState: () => (P.audio ? P.audio.state : 'none'),
         savedFile: P.savedFile,
+        // The player's files, and one of them as base64.
+        savedFiles: () => P.filesBelow(P.SAVE_FOLDER).map((path) => path.slice(P.SAVE_FOLDER.length + 1)),
+        savedBytes: (name) => {
+          const bytes = Module.FS.readFile(P.SAVE_FOLDER + '/' + name);
+          let text = '';
+          for (let i = 0; i < bytes.length; ++i) text += String.fromCharCode(bytes[i]);
+          return btoa(text);
+        },
         view: () => document.body.dataset.view,
       };
     }

@@ -1,10 +1,12 @@
 // The player's files live in /save and are kept in IndexedDB, one record a
 // file. They are read before the game's module starts. Each file the game
 // has finished writing (renamed into place) is stored at once, in a
-// transaction of its own, so a record is always a whole file, and a write
-// made while the page is being closed still reaches the database. Progress
-// can also go to a file and come back from one (Safari forgets a site's
-// storage after a week unused).
+// transaction of its own, so a record is always a whole file. A page being
+// closed may not live to see that transaction through, so each change is
+// also noted at once in a journal in localStorage (written before the call
+// returns) until the database has it; the next start applies what the
+// journal still holds. Progress can also go to a file and come back from
+// one (Safari forgets a site's storage after a week unused).
 'use strict';
 
 (function (P) {
@@ -62,17 +64,80 @@
     if (pendingStores === 0) storeWaiters.splice(0).forEach((done) => done());
   }
 
-  // Runs change(store) in one read-write transaction.
-  function changeStore(change) {
+  // Runs change(store) in one read-write transaction; stored() after it
+  // went through.
+  function changeStore(change, stored) {
     if (!database) return;
     pendingStores += 1;
     const transaction = database.transaction(FILES, 'readwrite');
-    transaction.oncomplete = transaction.onerror = transaction.onabort = () => {
+    transaction.oncomplete = () => {
+      if (stored) stored();
+    };
+    transaction.addEventListener('complete', settle);
+    transaction.addEventListener('error', settle);
+    transaction.addEventListener('abort', settle);
+    function settle() {
       if (transaction.error) console.warn('The progress could not be stored:', transaction.error);
       pendingStores -= 1;
       storeSettled();
-    };
+    }
     change(transaction.objectStore(FILES));
+  }
+
+  // ------------------------------------------------------------ the journal
+
+  const JOURNAL = 'pimbrook-journal:';
+  const DELETED = '-';
+
+  function journalWrite(name, bytes) {
+    const entry = bytes ? 'b' + toBase64(bytes) : DELETED;
+    try {
+      localStorage.setItem(JOURNAL + name, entry);
+    } catch (error) {
+      return null; // No room or no localStorage: the database alone keeps it.
+    }
+    return entry;
+  }
+
+  function journalDone(name, entry) {
+    try {
+      if (localStorage.getItem(JOURNAL + name) === entry) localStorage.removeItem(JOURNAL + name);
+    } catch (error) {
+      // Nothing to tidy.
+    }
+  }
+
+  // What the journal holds that the database may not: applied to /save and
+  // stored, then forgotten.
+  function replayJournal() {
+    let keys = [];
+    try {
+      keys = Object.keys(localStorage).filter((key) => key.startsWith(JOURNAL));
+    } catch (error) {
+      return;
+    }
+    for (const key of keys) {
+      const name = key.slice(JOURNAL.length);
+      const entry = localStorage.getItem(key);
+      if (!P.safeRelativePath(name) || P.isTemporary(name) || entry === null) {
+        localStorage.removeItem(key);
+        continue;
+      }
+      const path = P.SAVE_FOLDER + '/' + name;
+      let bytes = null;
+      if (entry !== DELETED) {
+        try {
+          bytes = fromBase64(entry.slice(1));
+        } catch (error) {
+          localStorage.removeItem(key);
+          continue;
+        }
+        writeIntoSaveFolder(name, bytes);
+      } else if (Module.FS.analyzePath(path).exists) {
+        Module.FS.unlink(path);
+      }
+      changeStore((files) => (bytes ? files.put(bytes, name) : files.delete(name)), () => journalDone(name, entry));
+    }
   }
 
   // The module reports every file it has finished changing.
@@ -83,7 +148,8 @@
     const FS = Module.FS;
     const there = FS.analyzePath(path);
     const bytes = there.exists && FS.isFile(there.object.mode) ? FS.readFile(path) : null;
-    changeStore((files) => (bytes ? files.put(bytes, name) : files.delete(name)));
+    const entry = database ? journalWrite(name, bytes) : null;
+    changeStore((files) => (bytes ? files.put(bytes, name) : files.delete(name)), () => journalDone(name, entry));
   };
 
   // Resolves once every store asked for so far is done.
@@ -107,6 +173,7 @@
         for (const { name, bytes } of files) {
           if (P.safeRelativePath(name)) writeIntoSaveFolder(name, bytes);
         }
+        replayJournal();
       })
       .catch((error) => {
         P.storageWorks = false;
@@ -116,9 +183,12 @@
       .finally(() => Module.removeRunDependency('pimbrook-save'));
   };
 
+  // A file of the player's as text, its name in any letter case as the game
+  // matches names; null when there is none.
   P.savedFile = (name) => {
-    const path = P.SAVE_FOLDER + '/' + name;
-    return Module.FS.analyzePath(path).exists ? Module.FS.readFile(path, { encoding: 'utf8' }) : null;
+    const wanted = (P.SAVE_FOLDER + '/' + name).toLowerCase();
+    const path = P.filesBelow(P.SAVE_FOLDER).find((found) => found.toLowerCase() === wanted);
+    return path ? Module.FS.readFile(path, { encoding: 'utf8' }) : null;
   };
 
   // ------------------------------------------------------------ progress files
@@ -197,6 +267,11 @@
     const FS = Module.FS;
     for (const path of P.filesBelow(P.SAVE_FOLDER)) FS.unlink(path);
     for (const { name, bytes } of files) writeIntoSaveFolder(name, bytes);
+    try {
+      for (const key of Object.keys(localStorage)) if (key.startsWith(JOURNAL)) localStorage.removeItem(key);
+    } catch (error) {
+      // No journal to clear.
+    }
     changeStore((stored) => {
       stored.clear();
       for (const { name, bytes } of files) stored.put(bytes, name);

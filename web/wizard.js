@@ -146,11 +146,20 @@
   }
 
   // A click or a tap (a finger that moved scrolls instead) adds a point
-  // exactly where it is on the picture.
+  // exactly where it is on the picture. The press gives the place: a tap's
+  // click event has it rounded to whole pixels.
+  let pressedAt = null;
+  element('wizard-picture').addEventListener('pointerdown', (event) => {
+    pressedAt = { x: event.clientX, y: event.clientY };
+  });
   element('wizard-picture').addEventListener('click', (event) => {
-    const box = event.currentTarget.getBoundingClientRect();
-    const x = Math.floor(((event.clientX - box.left) * event.currentTarget.width) / box.width);
-    const y = Math.floor(((event.clientY - box.top) * event.currentTarget.height) / box.height);
+    const canvas = event.currentTarget;
+    const near = pressedAt && Math.abs(pressedAt.x - event.clientX) <= 1 && Math.abs(pressedAt.y - event.clientY) <= 1;
+    const at = near ? pressedAt : { x: event.clientX, y: event.clientY };
+    pressedAt = null;
+    const box = canvas.getBoundingClientRect();
+    const x = Math.floor(((at.x - box.left) * canvas.width) / box.width);
+    const y = Math.floor(((at.y - box.top) * canvas.height) / box.height);
     if (P.engine.wizard.addPoint(x, y)) drawOutline();
   });
   element('wizard-2-undo').addEventListener('click', () => {

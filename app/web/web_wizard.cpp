@@ -95,11 +95,14 @@ EMSCRIPTEN_KEEPALIVE void pimbrook_wizard_reset_lines() { TheWizard().outline.Re
 EMSCRIPTEN_KEEPALIVE int pimbrook_wizard_point_count() {
   return static_cast<int>(TheWizard().outline.Lines().size());
 }
+// 0 for an index that is not a point's.
 EMSCRIPTEN_KEEPALIVE int pimbrook_wizard_point_x(int index) {
-  return TheWizard().outline.Lines().at(index).m_nTrueX1;
+  const auto& lines = TheWizard().outline.Lines();
+  return index >= 0 && static_cast<std::size_t>(index) < lines.size() ? lines[index].m_nTrueX1 : 0;
 }
 EMSCRIPTEN_KEEPALIVE int pimbrook_wizard_point_y(int index) {
-  return TheWizard().outline.Lines().at(index).m_nTrueY1;
+  const auto& lines = TheWizard().outline.Lines();
+  return index >= 0 && static_cast<std::size_t>(index) < lines.size() ? lines[index].m_nTrueY1 : 0;
 }
 
 // Stage 2's Next: "" when the face was written, else the message.

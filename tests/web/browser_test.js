@@ -215,19 +215,35 @@ async function playSession(mode, browser, base, settings) {
   });
   check(/^Off/.test(await saved('GameRunning.txt')), `${mode}: a hidden page marks the game "Off"`);
   await page.evaluate(() => {
-    Object.defineProperty(document, 'hidden', { value: false, configurable: true });
+    delete document.hidden; // the browser's own answer again
     document.dispatchEvent(new Event('visibilitychange'));
   });
   check(/^On/.test(await saved('GameRunning.txt')), `${mode}: shown again, the game is "On"`);
 
+  // Closed (here reloaded) in the middle of a game: saved and "Off", so the
+  // next visit offers no safe mode.
+  await page.evaluate(() => window.pimbrookTest.advance(1000));
+  await page.reload({ waitUntil: 'load' });
+  await waitReady(page);
+  check((await view(page)) === 'launcher' && /^Off/.test(await saved('GameRunning.txt')),
+    `${mode}: a page closed mid-game ended it cleanly (${await view(page)}, ${JSON.stringify(await saved('GameRunning.txt'))})`);
+
+  // A change noted in the journal before a close reaches the player's files.
+  await page.evaluate(() => localStorage.setItem('pimbrook-journal:DialogMode.txt', 'b' + btoa('Journal\r\n')));
+  await page.reload({ waitUntil: 'load' });
+  await waitReady(page);
+  check((await saved('DialogMode.txt')) === 'Journal\r\n', `${mode}: a write the database had not taken is applied at the next start`);
+  check(await waitFor(() => page.evaluate(() => localStorage.getItem('pimbrook-journal:DialogMode.txt') === null)),
+    `${mode}: and then it is stored and leaves the journal`);
+
   // A crash leaves "On": the next visit offers safe mode.
+  check(await playGame(page, client, touch), `${mode}: the game plays again`);
   await page.evaluate(() => window.pimbrookTest.advance(500));
-  const again = await context.newPage();
-  watchErrors(again, errors);
+  // The tab's renderer killed: no page events run.
   await Promise.race([client.send('Page.crash').catch(() => {}), new Promise((resolve) => setTimeout(resolve, 2000))]);
-  await again.goto(base + '?manual-clock', { waitUntil: 'load' });
-  await waitReady(again);
-  check((await view(again)) === 'safe-mode', `${mode}: after a crash the page offers safe mode`);
+  await page.goto(base + '?manual-clock', { waitUntil: 'load' });
+  await waitReady(page);
+  check((await view(page)) === 'safe-mode', `${mode}: after a crash the page offers safe mode`);
 
   check(errors.length === 0, `${mode}: no errors on the console` + (errors.length ? ':\n  ' + errors.join('\n  ') : ''));
   await context.close();

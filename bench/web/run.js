@@ -18,6 +18,7 @@ const zlib = require('zlib');
 const root = path.resolve(__dirname, '..', '..');
 const puppeteer = require(path.join(root, 'tests/web/node_modules/puppeteer-core'));
 const { serve } = require(path.join(root, 'tests/web/lib/static_server'));
+const { withOrientation } = require(path.join(root, 'tests/web/lib/exif'));
 
 const site = path.join(root, 'build/web/site');
 const benchPage = path.join(root, 'build/web/bench');
@@ -71,8 +72,10 @@ async function pageFigures(browser) {
   await page.goto(`http://localhost:${server.address().port}/`);
   await page.waitForFunction('window.pimbrookReady === true', { timeout: 30000 });
   const readyMs = await page.evaluate(() => window.pimbrookReadyAt);
+  await page.click('#play-game');
+  await page.click('input[name="age-group"][value="1"]');
   const tapAt = await page.evaluate(() => performance.now());
-  await page.click('#start-button');
+  await page.click('#age-group-ok');
   await page.waitForFunction('window.pimbrookFirstFrameAt !== undefined', { timeout: 30000 });
   const firstFrameMs = (await page.evaluate(() => window.pimbrookFirstFrameAt)) - tapAt;
   // Play a while, so the figures include a running game.
@@ -82,6 +85,42 @@ async function pageFigures(browser) {
   await page.close();
   server.close();
   return { readyMs, firstFrameMs, jsHeapMB: metrics.JSHeapTotalSize / 1048576, wasmMB: wasmBytes / 1048576 };
+}
+
+// The photo wizard on a camera's picture (4032 x 3024, stored turned with
+// an orientation tag): the time of each stage, from the tap to the next
+// stage shown.
+async function wizardStages(browser) {
+  const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'pimbrook-bench-camera-'));
+  const plain = path.join(scratch, 'plain.jpg');
+  childProcess.execFileSync('convert', ['-size', '4032x3024', 'plasma:fractal', '-seed', '1', '-rotate', '-90',
+    '-quality', '90', plain]);
+  const photo = path.join(scratch, 'camera.jpg');
+  fs.writeFileSync(photo, withOrientation(fs.readFileSync(plain), 6));
+  const server = await serve(site, 0);
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1280, height: 800 });
+  await page.goto(`http://localhost:${server.address().port}/?manual-clock`);
+  await page.waitForFunction('window.pimbrookReady === true', { timeout: 30000 });
+  const timed = async (act, until) => {
+    const start = Date.now();
+    await act();
+    await page.waitForFunction(until, { timeout: 60000, polling: 10 });
+    return Date.now() - start;
+  };
+  await page.click('#personalize');
+  const choose = await timed(async () => (await page.$('#picture-file')).uploadFile(photo),
+    'Array.isArray(window.pimbrookWizardPictureSize)');
+  const outline = await timed(() => page.click('#wizard-1-next'), 'document.body.dataset.view === "wizard-2"');
+  for (const [x, y] of [[900, 500], [1300, 500], [1100, 900]]) {
+    await page.evaluate((px, py) => window.Pimbrook.engine.wizard.addPoint(px, py), x, y);
+  }
+  const cut = await timed(() => page.click('#wizard-2-next'), 'document.body.dataset.view === "wizard-3"');
+  const save = await timed(() => page.click('#wizard-3-next'), 'document.body.dataset.view === "wizard-4"');
+  await page.close();
+  server.close();
+  fs.rmSync(scratch, { recursive: true, force: true });
+  return { choose, outline, cut, save };
 }
 
 function compressedKB(names) {
@@ -102,9 +141,11 @@ async function main() {
   const browser = await launch();
   let wasm;
   let figures;
+  let stages;
   try {
     wasm = await wasmFrames(browser);
     figures = await pageFigures(browser);
+    stages = await wizardStages(browser);
   } finally {
     await browser.close();
   }
@@ -114,12 +155,15 @@ async function main() {
     console.log(`| ${screen} | ${native[screen].toFixed(0)} µs | ${wasm[screen].toFixed(0)} µs | ${(wasm[screen] / native[screen]).toFixed(2)} |`);
   }
   const engine = compressedKB(['pimbrook.wasm', 'pimbrook.js']);
-  const page = compressedKB(['page.js', 'game-data.js', 'index.html', 'page.css', 'sw.js']);
+  const page = compressedKB(['core.js', 'storage.js', 'sound.js', 'game.js', 'launcher.js', 'wizard.js', 'boot.js',
+    'game-data.js', 'index.html', 'page.css', 'sw.js']);
   const data = fs.statSync(path.join(site, 'game.data')).size / 1048576;
   const content = folderBytes(path.join(root, 'content')) / 1048576;
   console.log(`engine wasm + JavaScript, gzip -9: ${engine.toFixed(0)} KB (the page's own files: ${page.toFixed(0)} KB; budget 1.5 MB)`);
   console.log(`content package: ${data.toFixed(2)} MB for ${content.toFixed(2)} MB of content files (sounds as MP3)`);
-  console.log(`page load to the start button: ${figures.readyMs.toFixed(0)} ms; tap to the first frame: ${figures.firstFrameMs.toFixed(0)} ms (budget 1.5 s)`);
+  console.log(`page load to the launcher: ${figures.readyMs.toFixed(0)} ms; the tap that starts the game to its first frame: ${figures.firstFrameMs.toFixed(0)} ms (budget 1.5 s)`);
+  console.log(`photo wizard on a 4032 x 3024 camera picture: choosing ${stages.choose} ms, stage 2 shown ${stages.outline} ms, ` +
+    `cut-out and face ${stages.cut} ms, doctor ${stages.save} ms (budget 2 s a stage)`);
   console.log(`memory while playing: wasm ${figures.wasmMB.toFixed(1)} MB + JavaScript heap ${figures.jsHeapMB.toFixed(1)} MB (budget 128 MB)`);
 }
 

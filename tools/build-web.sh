@@ -6,5 +6,5 @@ cd "$(dirname "$0")/.."
 # Debian's emscripten finds its JavaScript helpers (acorn) only through NODE_PATH.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 build=build/web
-emcmake cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+emcmake cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release 2> >(grep -v "^configure: " >&2) >/dev/null
 cmake --build "$build" -j "$(nproc)"

@@ -279,6 +279,22 @@ async function photoHero(visit, settings, doctor, mode) {
   fs.rmSync(reference.work, { recursive: true, force: true });
 }
 
+// A file that is no picture: a box says so, and the earlier choice stays.
+async function undecodable(visit, folder, mode) {
+  await visit.press('#personalize');
+  const before = await visit.page.evaluate(() => window.pimbrookWizardPictureSize);
+  const broken = path.join(folder, 'broken.jpg');
+  fs.writeFileSync(broken, 'not a picture at all');
+  await (await visit.page.$('#picture-file')).uploadFile(broken);
+  check(await waitFor(() => visit.page.$eval('#message', (box) => !box.classList.contains('hidden'))) &&
+    /broken\.jpg is not a picture that can be read/.test(await visit.page.$eval('#message-text', (t) => t.textContent)),
+  `${mode}: a file that is no picture gets a box that says so`);
+  await visit.press('#message-ok');
+  check(JSON.stringify(await visit.page.evaluate(() => window.pimbrookWizardPictureSize)) === JSON.stringify(before),
+    `${mode}: and the earlier picture stays chosen`);
+  await visit.press('#wizard-1-close');
+}
+
 // A camera's picture: 4032 x 3024 as shown, stored the other way round with
 // an orientation tag, a red band along the top of the scene.
 function cameraPhoto(folder) {
@@ -372,6 +388,7 @@ async function main() {
         sameAsTheDesktop(written, settings.fixtures, format, mode);
         lastDoctor = written.doctor;
       }
+      if (!touch) await undecodable(visit, scratch, mode);
       if (lastDoctor) await photoHero(visit, settings, lastDoctor, mode);
       await visit.load();
       await cameraPicture(visit, scratch, mode);

@@ -11,7 +11,7 @@
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const puppeteer = require('puppeteer-core');
+const { options, launchChromium, check, finish, waitFor } = require('./lib/harness');
 const { serve } = require('./lib/static_server');
 const { readPng, countDifferingPixels } = require('./lib/png');
 const { readSession, asThePageGivesIt, playNatively } = require('./lib/session');
@@ -21,36 +21,8 @@ const GAME_HEIGHT = 600;
 // Only a particle moved by the math library's last bits may differ.
 const MOST_DIFFERING_PIXELS = (GAME_WIDTH * GAME_HEIGHT) / 1000;
 
-function options() {
-  const argv = process.argv.slice(2);
-  const found = {};
-  for (let i = 0; i < argv.length; i += 2) found[argv[i].replace(/^--/, '')] = argv[i + 1];
-  for (const name of ['site', 'native', 'content', 'session']) {
-    if (!found[name]) throw new Error('missing --' + name);
-    found[name] = path.resolve(found[name]);
-  }
-  found.out = found.out || fs.mkdtempSync(path.join(os.tmpdir(), 'pimbrook-browser-'));
-  fs.mkdirSync(found.out, { recursive: true });
-  return found;
-}
 
-function launch(autoplay) {
-  const args = ['--headless=new', '--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync', '--disable-quic', '--disable-dev-shm-usage'];
-  if (autoplay) args.push('--autoplay-policy=no-user-gesture-required');
-  return puppeteer.launch({
-    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-    headless: true,
-    args,
-    userDataDir: fs.mkdtempSync(path.join(os.tmpdir(), 'pimbrook-chromium-')),
-  });
-}
 
-let failures = 0;
-function check(condition, what) {
-  console.log((condition ? 'ok   ' : 'FAIL ') + what);
-  if (!condition) failures += 1;
-}
 
 function watchErrors(page, errors) {
   page.on('console', (message) => {
@@ -120,14 +92,6 @@ async function playGame(page, client, touch) {
   return waitFor(() => page.evaluate(() => window.pimbrookTest.playing()));
 }
 
-async function waitFor(condition, timeoutMs = 3000) {
-  const end = Date.now() + timeoutMs;
-  while (Date.now() < end) {
-    if (await condition()) return true;
-    await new Promise((resolve) => setTimeout(resolve, 50));
-  }
-  return condition();
-}
 
 function readText(file) {
   return fs.existsSync(file) ? fs.readFileSync(file, 'latin1') : null;
@@ -325,14 +289,14 @@ async function progressAndOffline(browser, base, settings) {
 }
 
 async function main() {
-  const settings = options();
+  const settings = options(['site', 'native', 'content', 'session'], 'pimbrook-browser-');
   const server = await serve(settings.site, 0);
   const base = `http://localhost:${server.address().port}/`;
   try {
     for (const mode of ['mouse', 'touch']) {
       // Once with the browser's own autoplay rule, once without it: the
       // sound must run after the first tap either way.
-      const browser = await launch(mode === 'touch');
+      const browser = await launchChromium(mode === 'touch' ? ['--autoplay-policy=no-user-gesture-required'] : []);
       try {
         await playSession(mode, browser, base, settings);
         if (mode === 'mouse') await progressAndOffline(browser, base, settings);
@@ -343,11 +307,7 @@ async function main() {
   } finally {
     server.close();
   }
-  console.log(`screenshots: ${settings.out}`);
-  if (failures) {
-    console.log(`${failures} check(s) failed`);
-    process.exit(1);
-  }
+  finish(settings.out);
 }
 
 main().catch((error) => {

@@ -16,7 +16,7 @@ const childProcess = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const puppeteer = require('puppeteer-core');
+const { options, launchChromium, check, finish, waitFor } = require('./lib/harness');
 const { serve } = require('./lib/static_server');
 const { readPng, countDifferingPixels } = require('./lib/png');
 const { readBmp, largestDifference } = require('./lib/bmp');
@@ -36,33 +36,8 @@ const CAPTIONS = {
 };
 const SIZES = [['phone', 844, 390], ['phone-portrait', 390, 844], ['tablet', 1024, 768], ['desktop', 1280, 800]];
 
-function options() {
-  const argv = process.argv.slice(2);
-  const found = {};
-  for (let i = 0; i < argv.length; i += 2) found[argv[i].replace(/^--/, '')] = argv[i + 1];
-  for (const name of ['site', 'native', 'content', 'fixtures']) {
-    if (!found[name]) throw new Error('missing --' + name);
-    found[name] = path.resolve(found[name]);
-  }
-  found.out = found.out || fs.mkdtempSync(path.join(os.tmpdir(), 'pimbrook-launcher-'));
-  fs.mkdirSync(found.out, { recursive: true });
-  return found;
-}
 
-let failures = 0;
-function check(condition, what) {
-  console.log((condition ? 'ok   ' : 'FAIL ') + what);
-  if (!condition) failures += 1;
-}
 
-async function waitFor(condition, timeoutMs = 5000) {
-  const end = Date.now() + timeoutMs;
-  while (Date.now() < end) {
-    if (await condition()) return true;
-    await new Promise((resolve) => setTimeout(resolve, 50));
-  }
-  return condition();
-}
 
 // One browser profile, driven with the mouse or with touch.
 class Visit {
@@ -365,17 +340,10 @@ async function screenshotsAtEverySize(visit) {
 }
 
 async function main() {
-  const settings = options();
+  const settings = options(['site', 'native', 'content', 'fixtures'], 'pimbrook-launcher-');
   const server = await serve(settings.site, 0);
   const base = `http://localhost:${server.address().port}/`;
-  const browser = await puppeteer.launch({
-    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-    headless: true,
-    args: ['--headless=new', '--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-      '--disable-component-update', '--disable-sync', '--disable-quic', '--disable-dev-shm-usage'],
-    userDataDir: fs.mkdtempSync(path.join(os.tmpdir(), 'pimbrook-chromium-')),
-    protocolTimeout: 120000,
-  });
+  const browser = await launchChromium();
   const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'pimbrook-camera-'));
   try {
     for (const mode of ['mouse', 'touch']) {
@@ -401,11 +369,7 @@ async function main() {
     server.close();
     fs.rmSync(scratch, { recursive: true, force: true });
   }
-  console.log(`screenshots: ${settings.out}`);
-  if (failures) {
-    console.log(`${failures} check(s) failed`);
-    process.exit(1);
-  }
+  finish(settings.out);
 }
 
 main().catch((error) => {

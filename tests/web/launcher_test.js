@@ -308,13 +308,19 @@ async function cameraPicture(visit, folder, mode) {
       await new Promise((resolve) => setTimeout(resolve, 16));
     }
     await visit.page.touchscreen.touchEnd();
-    await new Promise((resolve) => setTimeout(resolve, 300));
-    const scrolled = await visit.page.$eval('#wizard-view', (v) => [v.scrollLeft, v.scrollTop]);
+    // Until the fling has come to rest.
+    let scrolled = null;
+    for (let still = 0; still < 4;) {
+      await new Promise((resolve) => setTimeout(resolve, 100));
+      const now = await visit.page.$eval('#wizard-view', (v) => [v.scrollLeft, v.scrollTop]);
+      still = JSON.stringify(now) === JSON.stringify(scrolled) ? still + 1 : 0;
+      scrolled = now;
+    }
     check(scrolled[0] > 0 || scrolled[1] > 0, `${mode}: a finger scrolls the picture (${scrolled})`);
     check((await visit.page.evaluate(() => window.Pimbrook.engine.wizard.pointCount())) === 0, `${mode}: scrolling adds no point`);
-    const picture = await visit.page.$eval('#wizard-picture', (c) => c.getBoundingClientRect().toJSON());
     const tapAt = { x: view.left + 40.5, y: view.top + 30.5 };
     await visit.pressAt(tapAt);
+    const picture = await visit.page.$eval('#wizard-picture', (c) => c.getBoundingClientRect().toJSON());
     const point = await visit.page.evaluate(() => [window.Pimbrook.engine.wizard.pointX(0) / 15, window.Pimbrook.engine.wizard.pointY(0) / 15]);
     const expected = [Math.floor(tapAt.x - picture.left), Math.floor(tapAt.y - picture.top)];
     check(JSON.stringify(point) === JSON.stringify(expected), `${mode}: the tap's point is where the finger is (${point}, ${expected})`);

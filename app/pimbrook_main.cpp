@@ -12,7 +12,7 @@
 #include "platform/qt/qt_platform.h"
 #include "shell/common/frame_scaling.h"
 #include "shell/common/program_state.h"
-#include "shell/common/scratch_data_folder.h"
+#include "shell/common/scratch_folder.h"
 #include "shell/common/settings.h"
 #include "shell/common/window_options.h"
 #include "shell/common/writable_files.h"
@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
   // An author's game is played where it is; what the game writes goes to a
   // scratch folder of this run, so the author's folder stays as written and
   // every run starts afresh.
-  pimbrook::ScratchDataFolder scratch;
+  pimbrook::ScratchFolder scratch;
   if (!options.gameFolder.empty()) {
     std::error_code error;
     const std::filesystem::path folder = std::filesystem::absolute(options.gameFolder, error);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "diagnostics/trace.h"
+#include "logic/first_visit_help.h"
 #include "logic/game_logic_layer.h"
 #include "logic/game_run_hooks.h"
 #include "logic/screen_keeper.h"
@@ -235,22 +236,11 @@ void GameLogicLayer::ChangeScreen(const std::string& name) {
 }
 
 void GameLogicLayer::OneShotHelp(const std::string& name) {
-  const auto help = [&](bool& given, bool applies, const char* message) {
-    if (given || !applies) return;
-    SendTo(m_objCurrentScreen, message);
-    given = true;
-  };
-  const auto hasAny = [&](std::initializer_list<const char*> words) {
-    for (const char* word : words)
-      if (ContainsNoCase(name, word)) return true;
-    return false;
-  };
-  help(m_help.m_bHelpMedicalBook, EqualsNoCase(name, "floor1hall1"), "toobj_doctor_runstate_helpmedicalbook");
-  help(m_help.m_bHelpPatientRoom, !hasAny({"hall", "empty", "elevator", "screen"}),
-       "toobj_doctor_runstate_helppatientroom");
-  help(m_help.m_bHelpToolRoom, ContainsNoCase(name, "empty") && !ContainsNoCase(name, "general"),
-       "toobj_doctor_runstate_helptoolroom");
-  help(m_help.m_bHelpElevator, EqualsNoCase(name, "elevator"), "toobj_doctor_runstate_helpelevator");
+  for (const FirstVisitHelp& help : FirstVisitHelps()) {
+    if (m_help.*help.given || !help.givenOn(name)) continue;
+    SendTo(m_objCurrentScreen, std::string("toobj_doctor_runstate_") + help.state);
+    m_help.*help.given = true;
+  }
 }
 
 void GameLogicLayer::ValueScreen() {

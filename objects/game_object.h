@@ -170,6 +170,12 @@ class GameObject : public MessageTarget,
   std::int16_t TextureWidth() const { return m_nTextureWidth; }
   std::int16_t TextureHeight() const { return m_nTextureHeight; }
 
+  // A statement's argument with its tokens (<objectname>, <currentstate>,
+  // <incrementstate> ...) put in as they read for this object in state and
+  // region.
+  std::string ReplaceStatementTokens(std::string argument, const std::string& state,
+                                     const std::string& region) const;
+
   // ---- saved games
   void CreateMemento(GameObjectMemento& memento) const;
   void LoadMemento(const GameObjectMemento& memento);
@@ -180,8 +186,7 @@ class GameObject : public MessageTarget,
   // it is being destroyed or after release).
   std::shared_ptr<GameObject> Self();
   void ReturnFromRun();
-  // The next state after the current one: default, better1, better2 ...
-  std::string IncrementedState() const;
+  // The current state and region's tokens put into a statement's argument.
   std::string ReplaceStatementTokens(std::string argument) const;
   // A patient coming back from a "-owww" reaction; true when it handled the return.
   bool ReturnFromPatientReaction(const std::string& saved);

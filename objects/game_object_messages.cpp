@@ -161,31 +161,40 @@ void GameObject::StartSpecialEffect(const std::string& effectName) {
   }
 }
 
-std::string GameObject::IncrementedState() const {
-  const std::string current = CurrentState();
-  if (EqualsNoCase(current, "default")) return "better1";
-  if (!ContainsNoCase(current, "better")) return current;
-  const auto number = ReadInt32(SF_remove(current, "better"));
-  if (!number) return current;  // "better" followed by no number: nothing to step to
+namespace {
+
+// The next state after state: default, better1, better2 ...
+std::string IncrementedState(const std::string& state) {
+  if (EqualsNoCase(state, "default")) return "better1";
+  if (!ContainsNoCase(state, "better")) return state;
+  const auto number = ReadInt32(SF_remove(state, "better"));
+  if (!number) return state;  // "better" followed by no number: nothing to step to
   return "better" + std::to_string(static_cast<long long>(*number) + 1);
 }
 
+}  // namespace
+
 std::string GameObject::ReplaceStatementTokens(std::string argument) const {
   if (argument.find('<') == std::string::npos) return argument;  // no token to replace
+  return ReplaceStatementTokens(std::move(argument), CurrentState(), m_strCurrentRegion);
+}
+
+std::string GameObject::ReplaceStatementTokens(std::string argument, const std::string& state,
+                                               const std::string& region) const {
   if (ContainsNoCase(argument, "<rootobjectname>")) {
     argument = SF_replace(argument, "<rootobjectname>", RootObjectName());
   } else {
     argument = SF_replace(argument, "<objectname>", ObjectName);
   }
   argument = SF_replace(argument, "<objecttype>", ObjectType);
-  argument = SF_replace(argument, "<currentregion>", m_strCurrentRegion);
+  argument = SF_replace(argument, "<currentregion>", region);
   if (ContainsNoCase(argument, "<currentstate>")) {
-    argument = SF_replace(argument, "<currentstate>", CurrentState());
+    argument = SF_replace(argument, "<currentstate>", state);
   } else {
-    argument = SF_replace(argument, "<currentrootstate>",
-                          SF_remove(SF_remove(CurrentState(), "-highlight"), "highlight"));
+    argument =
+        SF_replace(argument, "<currentrootstate>", SF_remove(SF_remove(state, "-highlight"), "highlight"));
   }
-  return SF_replace(argument, "<incrementstate>", IncrementedState());
+  return SF_replace(argument, "<incrementstate>", IncrementedState(state));
 }
 
 void GameObject::Interpret(std::string_view statement, bool verifyMode, bool isValid) {

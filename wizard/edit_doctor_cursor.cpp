@@ -2,14 +2,11 @@
 
 #include <QCloseEvent>
 #include <QPainter>
-#include <algorithm>
-#include <limits>
 
 #include "dialogs/dialog_look.h"
 #include "platform/dialogs.h"
 #include "platform/services.h"
 #include "render/picture_reference.h"
-#include "util/content_errors.h"
 #include "wizard/common/composite.h"
 #include "wizard/common/wizard_files.h"
 #include "wizard/done.h"
@@ -25,11 +22,6 @@ namespace {
 Bitmap ReadWizardPicture(std::string_view name) {
   const std::optional<QImage> picture = ReadPictureFile(WizardFilePath(name).string());
   return picture ? ToBitmap(*picture) : Bitmap();
-}
-
-std::int16_t Step(std::int16_t value, int by) {
-  return static_cast<std::int16_t>(std::clamp(value + by, int{std::numeric_limits<std::int16_t>::min()},
-                                              int{std::numeric_limits<std::int16_t>::max()}));
 }
 
 }  // namespace
@@ -81,11 +73,7 @@ void frmEditDoctorCursor::CompositePicture() {
   ShowAndEnable();
   face_ = ReadWizardPicture(kFaceBitmap);
   suit_ = ReadWizardPicture(kSuitBitmap);
-  const std::string suitFile = std::string(kGlobalReferencesFolder) + std::string(kSuitBitmap);
-  if (suit_.IsEmpty())
-    ReportContentError(suitFile, 0, "the suit picture is missing or unreadable");
-  else if (suit_.width < kCompositeWidth || suit_.height < kSuitHeight)
-    ReportContentError(suitFile, 0, "the suit picture is smaller than 64 x 96 pixels");
+  CheckSuitPicture(suit_);
   RedrawComposite();
 }
 
@@ -106,8 +94,8 @@ void frmEditDoctorCursor::SaveComposite() {
 }
 
 void frmEditDoctorCursor::MoveHead(int dx, int dy) {
-  m_nHeadX = Step(m_nHeadX, dx);
-  m_nHeadY = Step(m_nHeadY, dy);
+  m_nHeadX = MovedHeadOffset(m_nHeadX, dx);
+  m_nHeadY = MovedHeadOffset(m_nHeadY, dy);
   RedrawComposite();
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "render/picture_reference.h"
+
 namespace pimbrook::dev {
 
 using Argb = std::uint32_t;
@@ -16,7 +18,7 @@ constexpr Argb Rgb(int red, int green, int blue) {
 }
 
 // The colour the engine draws as transparent in an object's picture.
-inline constexpr Argb kColourKey = Rgb(200, 200, 200);
+inline constexpr Argb kColourKey = 0xFF000000u | g_nTransparentColor;
 
 struct Canvas {
   Canvas(int w, int h, Argb fill) : width(w), height(h), pixels(static_cast<std::size_t>(w) * h, fill) {}

@@ -1,18 +1,14 @@
 #include "content_index.h"
 
-#include <cctype>
-
 #include "objects/game_object.h"
 #include "shell/common/program_state.h"
+#include "util/text.h"
 
 namespace pimbrook::dev {
 
 namespace {
-std::string Key(const std::string& text) {
-  std::string key = text;
-  for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return key;
-}
+// Names are matched as the engine matches them.
+std::string Key(const std::string& text) { return FoldCopy(text); }
 
 std::vector<const GameObject*> Range(const std::multimap<std::string, const GameObject*>& map,
                                      const std::string& key) {

@@ -41,7 +41,7 @@ class ContentIndex {
   std::vector<const GameObject*> objects_;
   std::set<const GameObject*> seen_;
   std::map<const GameObject*, const GameObject*> parents_;
-  std::multimap<std::string, const GameObject*> byName_;  // lower-case keys
+  std::multimap<std::string, const GameObject*> byName_;  // keys case-folded
   std::multimap<std::string, const GameObject*> byType_;
   std::map<std::string, const GameObject*> screens_;
   std::set<std::string> globals_;

@@ -25,12 +25,7 @@ std::string WithCrLf(const std::string& text) {
 }
 
 bool WriteTextFile(const fs::path& file, const std::string& text, std::string& error) {
-  std::error_code code;
-  fs::create_directories(file.parent_path(), code);
-  if (code) {
-    error = file.parent_path().string() + ": " + code.message();
-    return false;
-  }
+  if (!MakeFolderFor(file, error)) return false;
   std::string why;
   const std::string bytes = WithCrLf(text);
   if (WriteFileAtomically(

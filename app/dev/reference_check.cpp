@@ -1,14 +1,13 @@
 #include "reference_check.h"
 
 #include "effects/effect.h"
+#include "logic/first_visit_help.h"
 #include "objects/game_object.h"
 #include "objects/region.h"
 #include "scripting/command.h"
 #include "scripting/script_state.h"
-#include "scripting/string_functions.h"
 #include "shell/common/file_helpers.h"
 #include "shell/common/program_state.h"
-#include "util/numbers.h"
 #include "util/text.h"
 
 namespace pimbrook::dev {
@@ -33,29 +32,15 @@ std::string Rest(const std::vector<std::string>& parts) {
   return rest;
 }
 
-// The state a "change <incrementstate>" goes to from state.
-std::string Incremented(const std::string& state) {
-  if (EqualsNoCase(state, "default")) return "better1";
-  if (!ContainsNoCase(state, "better")) return state;
-  const auto number = ReadInt32(SF_remove(state, "better"));
-  return number ? "better" + std::to_string(static_cast<long long>(*number) + 1) : state;
-}
-
 // A statement's argument with its tokens put in, once for every value the
 // run-dependent tokens can take on this object. dynamic: such a token was there.
 std::vector<std::string> Expand(const std::string& argument, const GameObject& object, bool& dynamic) {
-  std::string fixed = argument;
-  if (ContainsNoCase(fixed, "<rootobjectname>")) {
-    fixed = SF_replace(fixed, "<rootobjectname>", object.RootObjectName());
-  } else {
-    fixed = SF_replace(fixed, "<objectname>", object.ObjectName);
-  }
-  fixed = SF_replace(fixed, "<objecttype>", object.ObjectType);
-  dynamic = ContainsNoCase(fixed, "<currentstate>") || ContainsNoCase(fixed, "<currentrootstate>") ||
-            ContainsNoCase(fixed, "<incrementstate>") || ContainsNoCase(fixed, "<currentregion>");
-  if (!dynamic) return {fixed};
+  const bool regionToken = ContainsNoCase(argument, "<currentregion>");
+  dynamic = regionToken || ContainsNoCase(argument, "<currentstate>") ||
+            ContainsNoCase(argument, "<currentrootstate>") || ContainsNoCase(argument, "<incrementstate>");
+  if (!dynamic) return {object.ReplaceStatementTokens(argument, "", "")};
   std::vector<std::string> regions{""};
-  if (ContainsNoCase(fixed, "<currentregion>")) {
+  if (regionToken) {
     for (const auto& frame : object.Frames().Snapshot())
       if (const RegionList* list = frame ? object.FrameRegions(frame->Name) : nullptr)
         for (const Region& region : *list) regions.push_back(region.Name);
@@ -63,16 +48,8 @@ std::vector<std::string> Expand(const std::string& argument, const GameObject& o
   std::vector<std::string> candidates;
   for (const auto& state : object.ObjStates().Snapshot()) {
     if (!state) continue;
-    for (const std::string& region : regions) {
-      std::string text = SF_replace(fixed, "<currentregion>", region);
-      if (ContainsNoCase(text, "<currentstate>")) {
-        text = SF_replace(text, "<currentstate>", state->Name);
-      } else {
-        text = SF_replace(text, "<currentrootstate>",
-                          SF_remove(SF_remove(state->Name, "-highlight"), "highlight"));
-      }
-      candidates.push_back(SF_replace(text, "<incrementstate>", Incremented(state->Name)));
-    }
+    for (const std::string& region : regions)
+      candidates.push_back(object.ReplaceStatementTokens(argument, state->Name, region));
   }
   return candidates;
 }
@@ -121,24 +98,22 @@ class Checker {
     if (!FileExists(AppFilePath("\\Info\\doodle.wma")))
       Add("\\Info\\doodle.wma", 0, "the music file is missing; the game plays no music", true);
     const auto doctors = index_.ObjectsNamed("doctor");
+    if (doctors.empty()) return;
     for (const ListedScreen& listed : screens) {
       const std::string& name = listed.screen->ObjectName;
       // The help comes with a screen change; the tray and the cursor layer are never changed to.
       if (EqualsNoCase(name, "tools") || EqualsNoCase(name, "cursors")) continue;
-      const auto has = [&](const char* word) { return ContainsNoCase(name, word); };
-      std::string help;
-      if (EqualsNoCase(name, "floor1hall1")) help = "helpmedicalbook";
-      if (!has("hall") && !has("empty") && !has("elevator") && !has("screen")) help = "helppatientroom";
-      if (has("empty") && !has("general")) help = "helptoolroom";
-      if (EqualsNoCase(name, "elevator")) help = "helpelevator";
-      if (help.empty() || doctors.empty()) continue;
-      bool known = false;
-      for (const GameObject* doctor : doctors) known = known || doctor->QueryObjState(help);
-      if (!known)
-        Add(kScreenList, listed.line,
-            "the game sends \"toobj_doctor_runstate_" + help + "\" on the first visit of " + Quoted(name) +
-                "; the doctor has no state " + Quoted(help),
-            true);
+      for (const FirstVisitHelp& help : FirstVisitHelps()) {
+        if (!help.givenOn(name)) continue;
+        bool known = false;
+        for (const GameObject* doctor : doctors) known = known || doctor->QueryObjState(help.state);
+        if (!known)
+          Add(kScreenList, listed.line,
+              std::string("the game sends \"toobj_doctor_runstate_") + help.state +
+                  "\" on the first visit of " + Quoted(name) + "; the doctor has no state " +
+                  Quoted(help.state),
+              true);
+      }
     }
   }
 
@@ -272,8 +247,8 @@ class Checker {
       return PassUp(message, receiver, problems);
 
     if (has("showobj") || has("hideobj")) {
+      // A hideobj travels on up after acting; what happens there needs no check.
       if (needP1()) NeedObject(p1, problems);
-      if (has("hideobj") && !has("showobj")) PassUpQuietly(message, receiver);
     } else if (has("runscript")) {
       if (needP1() && receiver && !receiver->ScriptStates().Contains(p1))
         problems.push_back(Describe(*receiver) + " has no script " + Quoted(p1));
@@ -312,9 +287,6 @@ class Checker {
     }
   }
 
-  // hideobj travels on up after acting; what happens there needs no check.
-  void PassUpQuietly(const std::string&, const GameObject*) {}
-
   // A message that reaches the game logic layer at the top.
   void LayerMessage(const std::string& message, Problems& problems) {
     const std::vector<std::string> parts = SplitNonEmpty(message, "_");
@@ -342,9 +314,7 @@ class Checker {
     } else if (is("toscreen")) {
       if (parts.size() < 3)
         return problems.push_back(Quoted(message) + " carries no message after the screen");
-      const bool fixedScreen =
-          EqualsNoCase(p1, "tools") || EqualsNoCase(p1, "cursors") || EqualsNoCase(p1, "currentscreen");
-      if (!fixedScreen || !EqualsNoCase(p1, "currentscreen")) needScreen(p1);
+      if (!EqualsNoCase(p1, "currentscreen")) needScreen(p1);
       if (problems.empty()) ObjectMessage(Rest(parts), index_.Screen(p1), problems);
     } else if (has("subgamedone")) {
     } else if (is("subgame")) {

@@ -3,34 +3,27 @@
 // its saved game and help flags there while the author's folder stays as it
 // was (play --fresh, show).
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
+
+#include "shell/common/scratch_folder.h"
 
 namespace pimbrook::dev {
 
 class ScratchCopy {
  public:
-  ScratchCopy() = default;
-  ScratchCopy(const ScratchCopy&) = delete;
-  ScratchCopy& operator=(const ScratchCopy&) = delete;
-
   bool Make(const std::filesystem::path& folder, std::string& error) {
+    if (!scratch_.Make(error)) return false;
+    path_ = scratch_.Path() / "game";
     std::error_code code;
-    path_ = std::filesystem::temp_directory_path(code) / ("pimbrook-fresh-" + std::to_string(::getpid()));
-    if (!code) std::filesystem::remove_all(path_, code);
-    if (!code) std::filesystem::copy(folder, path_, std::filesystem::copy_options::recursive, code);
+    std::filesystem::copy(folder, path_, std::filesystem::copy_options::recursive, code);
     if (code) error = "cannot copy " + folder.string() + " to " + path_.string() + ": " + code.message();
     return !code;
-  }
-  ~ScratchCopy() {
-    std::error_code ignored;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
   }
   const std::filesystem::path& Path() const { return path_; }
 
  private:
+  ScratchFolder scratch_;
   std::filesystem::path path_;
 };
 

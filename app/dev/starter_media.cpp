@@ -147,14 +147,14 @@ Bitmap ParticlePicture() {
   return bitmap;
 }
 
+}  // namespace
+
 bool MakeFolderFor(const fs::path& file, std::string& error) {
   std::error_code code;
   fs::create_directories(file.parent_path(), code);
   if (code) error = file.parent_path().string() + ": " + code.message();
   return !code;
 }
-
-}  // namespace
 
 bool WriteStarterMedia(const fs::path& folder, std::string& error) {
   for (const PictureFile& picture : Pictures()) {

@@ -11,4 +11,8 @@ namespace pimbrook::dev {
 // the file, when one cannot be written.
 bool WriteStarterMedia(const std::filesystem::path& folder, std::string& error);
 
+// Makes the folders a file of the starter goes in; false, with error naming
+// the folder, when they cannot be made.
+bool MakeFolderFor(const std::filesystem::path& file, std::string& error);
+
 }  // namespace pimbrook::dev

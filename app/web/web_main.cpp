@@ -1,8 +1,8 @@
-// The game in a web page. The page's script (web/page.js) loads this module
+// The game in a web page. The page's scripts (web/boot.js) load this module
 // with the game's content under /game and the player's saved files under
-// /save, then drives it: it advances the game by real elapsed time each
-// animation frame, passes pointer and key input, shows the frames in its
-// canvas, and puts the game away while the page is hidden.
+// /save, then drive it: they advance the game by real elapsed time each
+// animation frame, pass pointer and key input, show the frames in their
+// canvas, and put the game away while the page is hidden.
 
 #include <emscripten/emscripten.h>
 

@@ -25,8 +25,8 @@ struct Wizard {
   FaceOutline outline;
   Bitmap face;
   Bitmap suit;
-  int headX = 0;
-  int headY = 0;
+  std::int16_t headX = 0;
+  std::int16_t headY = 0;
   Bitmap composite;
   std::vector<std::uint8_t> compositeRgba;
   std::string message;
@@ -118,13 +118,15 @@ EMSCRIPTEN_KEEPALIVE void pimbrook_wizard_composite_picture() {
   wizard.headY = 0;
   wizard.face = ReadWizardPicture(kFaceBitmap);
   wizard.suit = ReadWizardPicture(kSuitBitmap);
+  CheckSuitPicture(wizard.suit);
   Recompose();
 }
 
 // An arrow: the head one pixel that way, the composite drawn anew.
 EMSCRIPTEN_KEEPALIVE void pimbrook_wizard_move_head(int dx, int dy) {
-  TheWizard().headX += dx;
-  TheWizard().headY += dy;
+  Wizard& wizard = TheWizard();
+  wizard.headX = MovedHeadOffset(wizard.headX, dx);
+  wizard.headY = MovedHeadOffset(wizard.headY, dy);
   Recompose();
 }
 

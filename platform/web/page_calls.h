@@ -1,7 +1,7 @@
 #pragma once
-// What the engine's web platform asks of the page's script (web/page.js,
-// object Module.pimbrookPage). Every call returns at once: the page never
-// blocks the game.
+// What the engine's web platform asks of the page's scripts: the object
+// Module.pimbrookPage that web/boot.js hands the module. Every call returns
+// at once: the page never blocks the game.
 
 namespace pimbrook::web {
 

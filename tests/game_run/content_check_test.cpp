@@ -7,8 +7,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -20,6 +18,7 @@ namespace pimbrook {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::ReadFileBytes;
 using testing::RunProgram;
 using testing::TempFolder;
 
@@ -32,11 +31,6 @@ std::multiset<std::string> LinesOf(const std::string& text) {
   for (std::string line; std::getline(in, line);)
     if (!line.empty()) lines.insert(line);
   return lines;
-}
-
-std::string ReadWhole(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 std::vector<std::string> Cases() {
@@ -67,7 +61,7 @@ TEST_P(BrokenGame, IsReportedAtTheLineThatCausesIt) {
     const auto found = added.find(line);
     if (found != added.end()) added.erase(found);
   }
-  const std::multiset<std::string> expected = LinesOf(ReadWhole(overlay / "expected.txt"));
+  const std::multiset<std::string> expected = LinesOf(ReadFileBytes(overlay / "expected.txt"));
   EXPECT_EQ(added, expected) << result.out << result.err;
   const bool anError = std::any_of(expected.begin(), expected.end(), [](const std::string& line) {
     return line.find(": warning: ") == std::string::npos;

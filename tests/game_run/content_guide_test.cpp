@@ -7,7 +7,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -52,10 +51,8 @@ std::vector<Block> FencedBlocks(const fs::path& file) {
 }
 
 std::string WithoutCarriageReturns(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::string text(std::istreambuf_iterator<char>(in), {});
   std::string out;
-  for (char c : text)
+  for (char c : testing::ReadFileBytes(file))
     if (c != '\r') out += c;
   return out;
 }

@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "tests/support/run_program.h"
@@ -37,15 +35,11 @@ TEST(StarterGame, ChecksCleanAndPlaysToTheCure) {
 
 TEST(StarterGame, NeverWritesIntoAFolderThatHoldsSomething) {
   TempFolder root;
-  {
-    std::ofstream mine(root.Path() / "mine.txt");
-    mine << "my own work";
-  }
+  root.Write("mine.txt", "my own work");
   const auto made = RunProgram("pimbrook-dev", {"new", root.Path().string()});
   EXPECT_EQ(made.status, 2);
   EXPECT_NE(made.err.find("not an empty folder"), std::string::npos) << made.err;
-  std::ifstream mine(root.Path() / "mine.txt");
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(mine), {}), "my own work");
+  EXPECT_EQ(root.Read("mine.txt"), "my own work");
   EXPECT_FALSE(fs::exists(root.Path() / "Info"));
 }
 

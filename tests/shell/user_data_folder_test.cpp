@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -76,9 +74,7 @@ TEST_F(UserDataFolderTest, ReadsTheUsersFileFirstAndTheProgramsOtherwise) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(FileExists(AppFilePath(c.path)), *c.content != '\0') << c.path;
-    std::ifstream in(ResolvePath(AppFilePath(c.path)), std::ios::binary);
-    const std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    EXPECT_EQ(content, c.content) << c.path;
+    EXPECT_EQ(testing::ReadFileBytes(ResolvePath(AppFilePath(c.path))), c.content) << c.path;
   }
 }
 

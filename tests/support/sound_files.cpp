@@ -6,6 +6,9 @@
 #include <fstream>
 #include <numbers>
 #include <system_error>
+#include <vector>
+
+#include "platform/headless/wave_bytes.h"
 
 namespace pimbrook::testing {
 
@@ -24,26 +27,12 @@ void PutLittleEndian(std::string& bytes, std::uint64_t value, int count) {
 }
 
 std::string ToneWav(int milliseconds, int sampleRate) {
-  const std::uint32_t samples =
-      static_cast<std::uint32_t>(static_cast<std::int64_t>(sampleRate) * milliseconds / 1000);
-  const std::uint32_t dataBytes = samples * 2;
-  std::string bytes = "RIFF";
-  PutLittleEndian(bytes, 36 + dataBytes, 4);
-  bytes += "WAVEfmt ";
-  PutLittleEndian(bytes, 16, 4);
-  PutLittleEndian(bytes, 1, 2);  // PCM
-  PutLittleEndian(bytes, 1, 2);  // mono
-  PutLittleEndian(bytes, static_cast<std::uint32_t>(sampleRate), 4);
-  PutLittleEndian(bytes, static_cast<std::uint32_t>(sampleRate) * 2, 4);
-  PutLittleEndian(bytes, 2, 2);
-  PutLittleEndian(bytes, 16, 2);
-  bytes += "data";
-  PutLittleEndian(bytes, dataBytes, 4);
-  for (std::uint32_t i = 0; i < samples; ++i) {
-    const double value = 2000.0 * std::sin(2.0 * std::numbers::pi * 440.0 * i / sampleRate);
-    PutLittleEndian(bytes, static_cast<std::uint32_t>(static_cast<std::int16_t>(value)) & 0xFFFF, 2);
-  }
-  return bytes;
+  const auto count = static_cast<std::size_t>(static_cast<std::int64_t>(sampleRate) * milliseconds / 1000);
+  std::vector<std::int16_t> samples(count);
+  for (std::size_t i = 0; i < count; ++i)
+    samples[i] =
+        static_cast<std::int16_t>(2000.0 * std::sin(2.0 * std::numbers::pi * 440.0 * i / sampleRate));
+  return WaveFileBytes(samples, sampleRate);
 }
 
 bool WriteToneWma(const std::filesystem::path& path, int milliseconds) {

@@ -35,9 +35,13 @@ fs::path TempFolder::Write(std::string_view relative, std::string_view content) 
   return file;
 }
 
-std::string TempFolder::Read(std::string_view relative) const {
-  std::ifstream in(path_ / fs::path(std::string(relative)), std::ios::binary);
+std::string ReadFileBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string TempFolder::Read(std::string_view relative) const {
+  return ReadFileBytes(path_ / fs::path(std::string(relative)));
 }
 
 bool TempFolder::Exists(std::string_view relative) const {

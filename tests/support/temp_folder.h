@@ -7,6 +7,9 @@
 
 namespace pimbrook::testing {
 
+// The bytes of a file, empty when missing.
+std::string ReadFileBytes(const std::filesystem::path& file);
+
 class TempFolder {
  public:
   TempFolder();

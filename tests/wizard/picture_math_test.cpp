@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "render/picture_reference.h"
+#include "tests/support/content_error_capture.h"
 #include "wizard/common/composite.h"
 #include "wizard/common/face_outline.h"
 
@@ -228,6 +229,28 @@ TEST(Composite, AHeadOutsideIsCutOffAndASmallSuitLeavesTheBackground) {
   EXPECT_EQ(composite.GetPixel(63, 12), kKey);
   const Bitmap gone = ComposeDoctor(Bitmap(), face, 1000, 1000);
   for (ColorRef pixel : gone.pixels) ASSERT_EQ(pixel, kKey);
+}
+
+TEST(Composite, TheHeadStopsAtTheSixteenBitLimitsInsteadOfWrappingRound) {
+  struct Case {
+    std::int16_t offset;
+    int by;
+    std::int16_t moved;
+  } cases[] = {{0, -1, -1}, {-2, 1, -1}, {32767, 1, 32767}, {-32768, -1, -32768}, {32766, 1, 32767}};
+  for (const Case& c : cases)
+    EXPECT_EQ(MovedHeadOffset(c.offset, c.by), c.moved) << c.offset << " by " << c.by;
+}
+
+TEST(Composite, ASuitThatIsMissingOrTooSmallIsReportedAtItsFile) {
+  const testing::ContentErrorCapture capture;
+  CheckSuitPicture(Bitmap(64, 96, kKey));
+  EXPECT_TRUE(capture.Lines().empty());
+  CheckSuitPicture(Bitmap());
+  CheckSuitPicture(Bitmap(64, 95, kKey));
+  ASSERT_EQ(capture.Lines().size(), 2u);
+  EXPECT_NE(capture.Lines()[0].find("doctorsuit.bmp"), std::string::npos) << capture.Lines()[0];
+  EXPECT_NE(capture.Lines()[0].find("missing or unreadable"), std::string::npos);
+  EXPECT_NE(capture.Lines()[1].find("smaller than 64 x 96"), std::string::npos);
 }
 
 }  // namespace

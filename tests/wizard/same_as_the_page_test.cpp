@@ -6,9 +6,8 @@
 // writes the references anew.
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 
+#include "tests/support/temp_folder.h"
 #include "tests/wizard/wizard_fixture.h"
 
 namespace pimbrook::testing {
@@ -19,11 +18,6 @@ namespace fs = std::filesystem;
 const fs::path kPhotos = fs::path(PIMBROOK_FIXTURES) / "wizard";
 const fs::path kSuit =
     fs::path(PIMBROOK_ARTWORK_DIR) / ".." / "Info/GlobalReferences/Images/person/doctorsuit.bmp";
-
-std::string Bytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 class SameAsThePage : public WizardTest, public ::testing::WithParamInterface<const char*> {};
 
@@ -55,7 +49,7 @@ TEST_P(SameAsThePage, TheFaceAndTheDoctorAreTheReferenceFiles) {
       fs::create_directories(reference.parent_path());
       fs::copy_file(written, reference, fs::copy_options::overwrite_existing);
     }
-    EXPECT_EQ(Bytes(written), Bytes(reference)) << name << " from the " << format << " photo";
+    EXPECT_EQ(ReadFileBytes(written), ReadFileBytes(reference)) << name << " from the " << format << " photo";
   }
 }
 

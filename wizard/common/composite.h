@@ -1,6 +1,8 @@
 #pragma once
 // The person cursor's picture: the hero's suit with the child's face on top.
 
+#include <cstdint>
+
 #include "wizard/common/bitmap.h"
 
 namespace pimbrook {
@@ -23,5 +25,13 @@ void TransparentCopy(Bitmap& dest, int destX, int destY, int width, int height, 
 // at row 32 as they are, and the face's 32 x 32 at (headX + 16, headY)
 // without its key-coloured pixels.
 Bitmap ComposeDoctor(const Bitmap& suit, const Bitmap& face, int headX, int headY);
+
+// A head offset moved by an arrow: 16 bits, held at their limits rather
+// than wrapping round.
+std::int16_t MovedHeadOffset(std::int16_t offset, int by);
+
+// Reports, at the suit's file, a suit picture that is missing, unreadable
+// or smaller than the part the composite takes.
+void CheckSuitPicture(const Bitmap& suit);
 
 }  // namespace pimbrook

@@ -1,4 +1,4 @@
-#include "shell/common/scratch_data_folder.h"
+#include "shell/common/scratch_folder.h"
 
 #include <stdlib.h>
 
@@ -8,7 +8,7 @@
 
 namespace pimbrook {
 
-bool ScratchDataFolder::Make(std::string& error) {
+bool ScratchFolder::Make(std::string& error) {
   std::error_code code;
   const std::filesystem::path base = std::filesystem::temp_directory_path(code);
   if (code) {
@@ -17,7 +17,7 @@ bool ScratchDataFolder::Make(std::string& error) {
   }
   // mkdtemp makes a new folder only the user may enter: nobody can have
   // put files or links there first.
-  const std::string pattern = (base / "pimbrook-game-XXXXXX").string();
+  const std::string pattern = (base / "pimbrook-XXXXXX").string();
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   if (!::mkdtemp(name.data())) {
@@ -28,7 +28,7 @@ bool ScratchDataFolder::Make(std::string& error) {
   return true;
 }
 
-ScratchDataFolder::~ScratchDataFolder() {
+ScratchFolder::~ScratchFolder() {
   std::error_code ignored;
   if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
 }

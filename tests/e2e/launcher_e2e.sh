@@ -11,22 +11,6 @@ cp -r "$fixture/." "$work/"
 cp -r "$launcher_art" "$work/Launcher"
 cp "$program_dir/pimbrook" "$work/"
 
-# Waits for a visible window with exactly this title and gives its id.
-window() {
-  local id
-  for _ in $(seq 100); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1 || true)
-    [[ -n $id ]] && { echo "$id"; return; }
-    sleep 0.1
-  done
-  fail "no window \"$1\""
-}
-# Clicks at (X, Y) inside the window with id $1.
-click_in() {
-  local X Y WIDTH HEIGHT SCREEN WINDOW
-  eval "$(xdotool getwindowgeometry --shell "$1")"
-  xdotool mousemove $((X + $2)) $((Y + $3)) click 1
-}
 
 (cd "$work" && ASAN_OPTIONS=detect_leaks=0 exec ./pimbrook) >"$work/program.log" 2>&1 &
 program_pid=$!

@@ -11,33 +11,15 @@ before=$(program_sums)
 home=$(new_home player)
 data="$home/.local/share/pimbrook"
 
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -ac 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 50); do [[ -s $work/display ]] && break; sleep 0.1; done
-[[ -s $work/display ]] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
+xvfb_screen=1920x1080x24
+source "$(dirname "$0")/../e2e/xvfb_session.sh"
 
-window() { # the id of the visible window with exactly this title
-  local id
-  for _ in $(seq 100); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1 || true)
-    [[ -n $id ]] && { echo "$id"; return; }
-    sleep 0.1
-  done
-  fail "no window \"$1\": $(cat "$work/program.log")"
-}
 windows_named() { # waits until exactly $2 visible windows have the title $1
   for _ in $(seq 100); do
     [[ $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l) == "$2" ]] && return
     sleep 0.1
   done
   fail "not $2 windows \"$1\""
-}
-click_in() { # click_in WINDOW X Y
-  local X Y WIDTH HEIGHT SCREEN WINDOW
-  eval "$(xdotool getwindowgeometry --shell "$1")"
-  xdotool mousemove $((X + $2)) $((Y + $3)) click 1
-  sleep 0.3
 }
 # Pixels of the screen shot $1 within $2 (WxH+X+Y) close to magenta, the photo's face.
 magenta_pixels() {

@@ -1,23 +1,12 @@
 # Sourced by the tests of the installed game: the unpacked package of
-# package_unpack.sh, a work folder, and as_player to run a command as a
-# player with a home of their own. Root may write anywhere, so as root the
-# player is the unprivileged user nobody.
+# package_unpack.sh, the work folder of work_session.sh, and as_player to
+# run a command as a player with a home of their own. Root may write
+# anywhere, so as root the player is the unprivileged user nobody.
 root=$1/root
 program=$root/usr/lib/pimbrook
 [[ -d $program ]] || { echo "FAIL: no unpacked package in $1" >&2; exit 1; }
-work=$(mktemp -d)
+source "$(dirname "${BASH_SOURCE[0]}")/../e2e/work_session.sh"
 chmod 755 "$work"
-xvfb_pid= program_pid=
-cleanup() {
-  [[ -n $program_pid ]] && kill "$program_pid" 2>/dev/null || true
-  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
 
 player_uid=$(id -u)
 [[ $player_uid == 0 ]] && player_uid=65534

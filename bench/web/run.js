@@ -16,7 +16,7 @@ const path = require('path');
 const zlib = require('zlib');
 
 const root = path.resolve(__dirname, '..', '..');
-const puppeteer = require(path.join(root, 'tests/web/node_modules/puppeteer-core'));
+const { launchChromium, waitReady } = require(path.join(root, 'tests/web/lib/harness'));
 const { serve } = require(path.join(root, 'tests/web/lib/static_server'));
 const { withOrientation } = require(path.join(root, 'tests/web/lib/exif'));
 
@@ -35,16 +35,6 @@ function nativeFrames() {
     frames[entry.run_name.split('/').pop()] = entry.real_time;
   }
   return frames;
-}
-
-function launch() {
-  return puppeteer.launch({
-    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-    headless: true,
-    args: ['--headless=new', '--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-      '--disable-component-update', '--disable-sync', '--disable-quic'],
-    userDataDir: fs.mkdtempSync(path.join(os.tmpdir(), 'pimbrook-bench-chromium-')),
-  });
 }
 
 async function wasmFrames(browser) {
@@ -70,7 +60,7 @@ async function pageFigures(browser) {
   const client = await page.createCDPSession();
   await client.send('Performance.enable');
   await page.goto(`http://localhost:${server.address().port}/`);
-  await page.waitForFunction('window.pimbrookReady === true', { timeout: 30000 });
+  await waitReady(page);
   const readyMs = await page.evaluate(() => window.pimbrookReadyAt);
   await page.click('#play-game');
   await page.click('input[name="age-group"][value="1"]');
@@ -101,7 +91,7 @@ async function wizardStages(browser) {
   const page = await browser.newPage();
   await page.setViewport({ width: 1280, height: 800 });
   await page.goto(`http://localhost:${server.address().port}/?manual-clock`);
-  await page.waitForFunction('window.pimbrookReady === true', { timeout: 30000 });
+  await waitReady(page);
   const timed = async (act, until) => {
     const start = Date.now();
     await act();
@@ -138,7 +128,7 @@ function folderBytes(folder) {
 
 async function main() {
   const native = nativeFrames();
-  const browser = await launch();
+  const browser = await launchChromium();
   let wasm;
   let figures;
   let stages;

@@ -11,7 +11,7 @@
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const { options, launchChromium, check, finish, waitFor } = require('./lib/harness');
+const { options, launchChromium, openPage, waitReady, check, finish, waitFor } = require('./lib/harness');
 const { serve } = require('./lib/static_server');
 const { readPng, countDifferingPixels } = require('./lib/png');
 const { readSession, asThePageGivesIt, playNatively } = require('./lib/session');
@@ -23,18 +23,6 @@ const MOST_DIFFERING_PIXELS = (GAME_WIDTH * GAME_HEIGHT) / 1000;
 
 
 
-
-function watchErrors(page, errors) {
-  page.on('console', (message) => {
-    if (message.type() === 'error') errors.push('console: ' + message.text());
-  });
-  page.on('pageerror', (error) => errors.push('page error: ' + error.message));
-  page.on('requestfailed', (request) => errors.push('request failed: ' + request.url()));
-}
-
-async function waitReady(page) {
-  await page.waitForFunction('window.pimbrookReady === true', { timeout: 30000 });
-}
 
 async function pagePoint(page, x, y) {
   const box = await page.$eval('#game', (canvas) => {
@@ -101,17 +89,8 @@ async function playSession(mode, browser, base, settings) {
   const touch = mode === 'touch';
   const commands = asThePageGivesIt(readSession(settings.session), touch);
   const reference = playNatively(settings.native, settings.content, commands);
-  const context = await browser.createBrowserContext();
-  const page = await context.newPage();
   const errors = [];
-  watchErrors(page, errors);
-  const client = await page.createCDPSession();
-  if (touch) {
-    await page.setViewport({ width: 1024, height: 768, hasTouch: true, isMobile: true });
-    await client.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
-  } else {
-    await page.setViewport({ width: 1280, height: 800 });
-  }
+  const { context, page, client } = await openPage(browser, touch, errors);
 
   await page.goto(base + '?manual-clock', { waitUntil: 'load' });
   await waitReady(page);
@@ -221,11 +200,7 @@ async function playSession(mode, browser, base, settings) {
 async function progressAndOffline(browser, base, settings) {
   const errors = [];
   const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'pimbrook-downloads-'));
-  const first = await browser.createBrowserContext();
-  const page = await first.newPage();
-  watchErrors(page, errors);
-  await page.setViewport({ width: 1280, height: 800 });
-  const client = await page.createCDPSession();
+  const { context: first, page, client } = await openPage(browser, false, errors);
   await client.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads, browserContextId: first.id });
   await page.goto(base + '?manual-clock', { waitUntil: 'load' });
   await waitReady(page);
@@ -244,10 +219,7 @@ async function progressAndOffline(browser, base, settings) {
   check(await waitFor(() => fs.existsSync(file), 5000), 'progress: saved to a file');
   await first.close();
 
-  const second = await browser.createBrowserContext();
-  const other = await second.newPage();
-  watchErrors(other, errors);
-  await other.setViewport({ width: 1280, height: 800 });
+  const { context: second, page: other } = await openPage(browser, false, errors);
   await other.goto(base + '?manual-clock', { waitUntil: 'load' });
   await waitReady(other);
   check((await other.evaluate(() => window.pimbrookTest.savedFile('userdata.txt'))) === null,

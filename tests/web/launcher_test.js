@@ -16,7 +16,7 @@ const childProcess = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const { options, launchChromium, check, finish, waitFor } = require('./lib/harness');
+const { options, launchChromium, watchErrors, openPage, waitReady, check, finish, waitFor } = require('./lib/harness');
 const { serve } = require('./lib/static_server');
 const { readPng, countDifferingPixels } = require('./lib/png');
 const { readBmp, largestDifference } = require('./lib/bmp');
@@ -47,22 +47,11 @@ class Visit {
     this.touch = touch;
     this.out = out;
     this.errors = [];
-    page.on('console', (message) => {
-      if (message.type() === 'error') this.errors.push('console: ' + message.text());
-    });
-    page.on('pageerror', (error) => this.errors.push('page error: ' + error.message));
+    watchErrors(page, this.errors);
   }
 
   static async open(browser, base, touch, out) {
-    const context = await browser.createBrowserContext();
-    const page = await context.newPage();
-    const client = await page.createCDPSession();
-    if (touch) {
-      await page.setViewport({ width: 1024, height: 768, hasTouch: true, isMobile: true });
-      await client.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
-    } else {
-      await page.setViewport({ width: 1280, height: 800 });
-    }
+    const { context, page, client } = await openPage(browser, touch);
     const visit = new Visit(page, client, touch, out);
     visit.context = context;
     await visit.load(base);
@@ -72,7 +61,7 @@ class Visit {
   async load(base) {
     if (base) await this.page.goto(base + '?manual-clock', { waitUntil: 'load' });
     else await this.page.reload({ waitUntil: 'load' });
-    await this.page.waitForFunction('window.pimbrookReady === true', { timeout: 30000 });
+    await waitReady(this.page);
   }
 
   view() {

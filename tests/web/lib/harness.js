@@ -1,6 +1,7 @@
 // What the browser tests share: their command-line options, Debian's
-// Chromium started headless without touching the network, checks that are
-// counted and printed, and waiting for a condition.
+// Chromium started headless without touching the network, a page of the
+// game opened for the mouse or for touch, checks that are counted and
+// printed, and waiting for a condition.
 'use strict';
 const fs = require('fs');
 const os = require('os');
@@ -33,6 +34,37 @@ function launchChromium(extraArguments = []) {
   });
 }
 
+// Errors on the page's console, its uncaught exceptions and failed requests
+// are collected in errors.
+function watchErrors(page, errors) {
+  page.on('console', (message) => {
+    if (message.type() === 'error') errors.push('console: ' + message.text());
+  });
+  page.on('pageerror', (error) => errors.push('page error: ' + error.message));
+  page.on('requestfailed', (request) => errors.push('request failed: ' + request.url()));
+}
+
+// A page in a browser profile of its own: a desktop window for the mouse,
+// or a tablet for touch. With errors, the page's errors are collected there.
+async function openPage(browser, touch, errors) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  if (errors) watchErrors(page, errors);
+  const client = await page.createCDPSession();
+  if (touch) {
+    await page.setViewport({ width: 1024, height: 768, hasTouch: true, isMobile: true });
+    await client.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
+  } else {
+    await page.setViewport({ width: 1280, height: 800 });
+  }
+  return { context, page, client };
+}
+
+// Until the page's module has loaded and its launcher is up.
+function waitReady(page) {
+  return page.waitForFunction('window.pimbrookReady === true', { timeout: 30000 });
+}
+
 let failures = 0;
 function check(condition, what) {
   console.log((condition ? 'ok   ' : 'FAIL ') + what);
@@ -57,4 +89,4 @@ async function waitFor(condition, timeoutMs = 5000) {
   return condition();
 }
 
-module.exports = { options, launchChromium, check, finish, waitFor };
+module.exports = { options, launchChromium, watchErrors, openPage, waitReady, check, finish, waitFor };

@@ -69,6 +69,9 @@ double CopyNanoseconds() {
   return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() / rounds;
 }
 
+constexpr int kWarmUpFrames = 20;
+constexpr int kMeasuredFrames = 300;
+
 void BM_SampleScreenFrameWithEffects(benchmark::State& state, const char* screen) {
   SampleRun run;
   if (!run.started) {
@@ -80,16 +83,25 @@ void BM_SampleScreenFrameWithEffects(benchmark::State& state, const char* screen
   layer->HandleMessage("cursor_thermometer", nullptr, false, false);
   layer->HandleMessage("toscreen_currentscreen_specialeffect_flowerfireworks5", nullptr, false, false);
   layer->HandleMessage("toscreen_currentscreen_specialeffect_sparkles", nullptr, false, false);
+  // Each draw moves the effects on, and later frames hold fewer of their
+  // particles: the same frames as the browser's benchmark, 20 to warm up
+  // and the next 300 measured.
+  for (int i = 0; i < kWarmUpFrames; ++i) layer->draw();
   for (auto _ : state) layer->draw();
   const double copy = CopyNanoseconds();
   state.counters["copy_us"] = copy / 1000.0;
   state.counters["times_copy"] = benchmark::Counter(
       copy * 1e-9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK_CAPTURE(BM_SampleScreenFrameWithEffects, floor1hall1, "floor1hall1")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_SampleScreenFrameWithEffects, bunnyroom, "bunnyroom")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SampleScreenFrameWithEffects, floor1hall1, "floor1hall1")
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(kMeasuredFrames);
+BENCHMARK_CAPTURE(BM_SampleScreenFrameWithEffects, bunnyroom, "bunnyroom")
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(kMeasuredFrames);
 BENCHMARK_CAPTURE(BM_SampleScreenFrameWithEffects, germgamescreen, "germgamescreen")
-    ->Unit(benchmark::kMicrosecond);
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(kMeasuredFrames);
 
 void BM_LoadEverySampleScreen(benchmark::State& state) {
   SampleRun run;

@@ -41,6 +41,22 @@ std::uint32_t Modulate(std::uint32_t texel, std::uint32_t diffuse) {
   return out;
 }
 
+// The four texels around a sample point mixed by its fractions (1/256
+// texel) to the right (fx) and down (fy).
+[[gnu::always_inline]] inline std::uint32_t Bilinear(std::uint32_t t00, std::uint32_t t10, std::uint32_t t01,
+                                                     std::uint32_t t11, std::uint32_t fx, std::uint32_t fy) {
+  const std::uint32_t w00 = (256 - fx) * (256 - fy), w10 = fx * (256 - fy);
+  const std::uint32_t w01 = (256 - fx) * fy, w11 = fx * fy;
+  std::uint32_t out = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    const std::uint32_t c = (Channel(t00, shift) * w00 + Channel(t10, shift) * w10 +
+                             Channel(t01, shift) * w01 + Channel(t11, shift) * w11 + 32768) >>
+                            16;
+    out |= c << shift;
+  }
+  return out;
+}
+
 // Copies the opaque texels over out; true when some texel is partly
 // transparent. Runs of opaque texels (most pictures are opaque throughout)
 // are copied without reading what was there. Kept out of line so the
@@ -94,7 +110,8 @@ void SoftwareDevice::Present() {
   if (presentHandler_) presentHandler_(frame_);
 }
 
-void SoftwareDevice::Put(std::uint32_t& destination, std::uint32_t source) const {
+[[gnu::always_inline]] inline void SoftwareDevice::Put(std::uint32_t& destination,
+                                                       std::uint32_t source) const {
   if (!blending_) {
     destination = kOpaque | source;
     return;
@@ -120,7 +137,7 @@ void SoftwareDevice::Put(std::uint32_t& destination, std::uint32_t source) const
   destination = out;
 }
 
-std::uint32_t SoftwareDevice::TexelAt(int x, int y) const {
+[[gnu::always_inline]] inline std::uint32_t SoftwareDevice::TexelAt(int x, int y) const {
   x = std::clamp(x, 0, texture_->width - 1);
   y = std::clamp(y, 0, texture_->height - 1);
   return texture_->pixels[static_cast<std::size_t>(y) * texture_->width + x];
@@ -131,25 +148,14 @@ std::uint32_t SoftwareDevice::SampleLinear(double u, double v) const {
   return SampleAt(TexelPosition(u, texture_->width), TexelPosition(v, texture_->height));
 }
 
-std::uint32_t SoftwareDevice::SampleAt(long sx, long sy) const {
+[[gnu::always_inline]] inline std::uint32_t SoftwareDevice::SampleAt(long sx, long sy) const {
   const int x0 = static_cast<int>(sx >> 8);
   const int y0 = static_cast<int>(sy >> 8);
   const std::uint32_t fx = static_cast<std::uint32_t>(sx & 255);
   const std::uint32_t fy = static_cast<std::uint32_t>(sy & 255);
   const std::uint32_t t00 = TexelAt(x0, y0);
   if (fx == 0 && fy == 0) return t00;
-  const std::uint32_t t10 = TexelAt(x0 + 1, y0);
-  const std::uint32_t t01 = TexelAt(x0, y0 + 1), t11 = TexelAt(x0 + 1, y0 + 1);
-  const std::uint32_t w00 = (256 - fx) * (256 - fy), w10 = fx * (256 - fy);
-  const std::uint32_t w01 = (256 - fx) * fy, w11 = fx * fy;
-  std::uint32_t out = 0;
-  for (int shift = 0; shift < 32; shift += 8) {
-    const std::uint32_t c = (Channel(t00, shift) * w00 + Channel(t10, shift) * w10 +
-                             Channel(t01, shift) * w01 + Channel(t11, shift) * w11 + 32768) >>
-                            16;
-    out |= c << shift;
-  }
-  return out;
+  return Bilinear(t00, TexelAt(x0 + 1, y0), TexelAt(x0, y0 + 1), TexelAt(x0 + 1, y0 + 1), fx, fy);
 }
 
 bool SoftwareDevice::DrawTriangleStrip(const ScreenVertex* vertices, int count) {
@@ -282,18 +288,44 @@ void SoftwareDevice::DrawPoint(const ScreenVertex& vertex) {
   const long left = std::max(0L, FirstPixel(x0)), right = std::min<long>(kWidth, FirstPixel(x0 + size));
   const long top = std::max(0L, FirstPixel(y0)), bottom = std::min<long>(kHeight, FirstPixel(y0 + size));
   if (left >= right || top >= bottom) return;
-  // Texel positions of each column and row, worked out once per point.
-  std::array<long, kLargestPoint + 2> columns{}, rows{};
-  if (texture_) {
-    for (long x = left; x < right; ++x)
-      columns[x - left] = TexelPosition(pointSprites_ ? (x + 0.5 - x0) / size : vertex.tu, texture_->width);
-    for (long y = top; y < bottom; ++y)
-      rows[y - top] = TexelPosition(pointSprites_ ? (y + 0.5 - y0) / size : vertex.tv, texture_->height);
+  if (!texture_) {
+    for (long y = top; y < bottom; ++y) {
+      std::uint32_t* line = back_.data() + static_cast<std::size_t>(y) * kWidth;
+      for (long x = left; x < right; ++x) Put(line[x], Modulate(kWhite, vertex.diffuse));
+    }
+    return;
   }
+  // Where each column and row samples the texture, worked out once per
+  // point: the texel pair (kept inside the texture) and the fraction
+  // between them.
+  struct Sample {
+    int first, second;
+    std::uint32_t fraction;
+  };
+  std::array<Sample, kLargestPoint + 2> columns, rows;
+  const auto place = [](long position, int size) {
+    const int texel = static_cast<int>(position >> 8);
+    return Sample{std::clamp(texel, 0, size - 1), std::clamp(texel + 1, 0, size - 1),
+                  static_cast<std::uint32_t>(position & 255)};
+  };
+  const int width = texture_->width, height = texture_->height;
+  for (long x = left; x < right; ++x)
+    columns[x - left] = place(TexelPosition(pointSprites_ ? (x + 0.5 - x0) / size : vertex.tu, width), width);
+  for (long y = top; y < bottom; ++y)
+    rows[y - top] = place(TexelPosition(pointSprites_ ? (y + 0.5 - y0) / size : vertex.tv, height), height);
+  const std::uint32_t* pixels = texture_->pixels.data();
   for (long y = top; y < bottom; ++y) {
     std::uint32_t* line = back_.data() + static_cast<std::size_t>(y) * kWidth;
+    const Sample& row = rows[y - top];
+    const std::uint32_t* upper = pixels + static_cast<std::size_t>(row.first) * width;
+    const std::uint32_t* lower = pixels + static_cast<std::size_t>(row.second) * width;
     for (long x = left; x < right; ++x) {
-      const std::uint32_t texel = texture_ ? SampleAt(columns[x - left], rows[y - top]) : kWhite;
+      const Sample& column = columns[x - left];
+      const std::uint32_t t00 = upper[column.first];
+      const std::uint32_t texel = column.fraction == 0 && row.fraction == 0
+                                      ? t00
+                                      : Bilinear(t00, upper[column.second], lower[column.first],
+                                                 lower[column.second], column.fraction, row.fraction);
       Put(line[x], Modulate(texel, vertex.diffuse));
     }
   }

@@ -32,7 +32,7 @@ function nativeFrames() {
   const frames = {};
   for (const entry of JSON.parse(run.stdout).benchmarks) {
     if (entry.aggregate_name !== 'median') continue;
-    frames[entry.run_name.split('/').pop()] = entry.real_time;
+    frames[entry.run_name.split('/')[1]] = entry.real_time; // BM_.../SCREEN/iterations:300
   }
   return frames;
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "animation/animation_frame.h"
-#include "shell/common/file_helpers.h"
+#include "program/file_helpers.h"
 #include "util/numbers.h"
 #include "util/text.h"
 

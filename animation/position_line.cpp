@@ -4,8 +4,8 @@
 
 #include "platform/dialogs.h"
 #include "platform/services.h"
+#include "program/file_helpers.h"
 #include "scripting/string_functions.h"
-#include "shell/common/file_helpers.h"
 #include "util/content_errors.h"
 #include "util/numbers.h"
 #include "util/text.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "shell/common/file_helpers.h"
-#include "shell/common/text_stream.h"
+#include "program/file_helpers.h"
+#include "program/text_stream.h"
 #include "util/content_errors.h"
 #include "util/numbers.h"
 #include "util/text.h"

@@ -21,10 +21,10 @@
 #include "platform/headless/headless_platform.h"
 #include "platform/qtimage/qt_texture_loader.h"
 #include "platform/software_device.h"
-#include "shell/common/content_reader.h"
-#include "shell/common/file_helpers.h"
-#include "shell/common/program_state.h"
-#include "shell/run/game_run.h"
+#include "program/content_reader.h"
+#include "program/file_helpers.h"
+#include "program/program_state.h"
+#include "run/game_run.h"
 #include "tests/support/temp_folder.h"
 
 namespace {

@@ -1,9 +1,9 @@
 # The windows: launcher, dialogs, photo wizard and the Qt platform services.
-# Only the folders' own files: shell/common belongs to the engine.
+# Only the folders' own files: program/ and run/ belong to the engine.
 find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets)
 
 set(PIMBROOK_QT_SOURCES)
-foreach(dir shell dialogs wizard platform/qt)
+foreach(dir desktop dialogs wizard platform/qt)
   file(GLOB dir_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
   list(APPEND PIMBROOK_QT_SOURCES ${dir_sources})
 endforeach()

@@ -2,12 +2,14 @@
 
 #include <iostream>
 
-#include "shell/common/file_helpers.h"
-#include "shell/common/program_state.h"
+#include "program/file_helpers.h"
+#include "program/program_state.h"
 #include "util/file_changes.h"
 #include "util/paths.h"
 
 namespace pimbrook {
+
+std::unique_ptr<TestingObject> g_objEventLog;
 
 bool TestingObject::Initialize(const std::string& eventId, const std::string& eventFile, void*,
                                std::int16_t severityThreshold) {

@@ -38,4 +38,7 @@ class TestingObject {
   bool logToFile_ = true;
 };
 
+// The game run's event log; none outside a run.
+extern std::unique_ptr<TestingObject> g_objEventLog;
+
 }  // namespace pimbrook

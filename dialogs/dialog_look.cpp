@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <cmath>
 
-#include "shell/common/file_helpers.h"
+#include "program/file_helpers.h"
 #include "util/content_errors.h"
 #include "util/paths.h"
 

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "dialogs/dialog_window.h"
-#include "shell/common/settings.h"
+#include "program/settings.h"
 
 namespace pimbrook {
 

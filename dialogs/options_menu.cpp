@@ -3,9 +3,9 @@
 #include <QCloseEvent>
 
 #include "dialogs/dialog_look.h"
-#include "shell/common/file_helpers.h"
-#include "shell/common/maker.h"
-#include "shell/common/settings.h"
+#include "program/file_helpers.h"
+#include "program/maker.h"
+#include "program/settings.h"
 
 namespace pimbrook {
 

@@ -3,7 +3,7 @@
 #include <QCloseEvent>
 
 #include "dialogs/dialog_look.h"
-#include "shell/common/settings.h"
+#include "program/settings.h"
 
 namespace pimbrook {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "logic/game_logic_layer.h"
-#include "shell/common/program_state.h"
+#include "program/program_state.h"
 
 namespace pimbrook {
 

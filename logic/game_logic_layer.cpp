@@ -9,10 +9,10 @@
 #include "objects/game_object.h"
 #include "platform/device.h"
 #include "platform/services.h"
+#include "program/file_helpers.h"
+#include "program/program_state.h"
+#include "program/settings.h"
 #include "render/frame.h"
-#include "shell/common/file_helpers.h"
-#include "shell/common/program_state.h"
-#include "shell/common/settings.h"
 #include "sound/sound_state.h"
 #include "util/text.h"
 

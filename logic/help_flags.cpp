@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "shell/common/content_reader.h"
-#include "shell/common/file_helpers.h"
+#include "program/content_reader.h"
+#include "program/file_helpers.h"
 #include "util/content_errors.h"
 #include "util/numbers.h"
 

@@ -5,7 +5,7 @@
 
 #include "logic/game_logic_layer.h"
 #include "objects/game_object.h"
-#include "shell/common/settings.h"
+#include "program/settings.h"
 
 namespace pimbrook {
 

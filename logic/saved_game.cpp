@@ -4,8 +4,8 @@
 #include <system_error>
 #include <vector>
 
-#include "shell/common/file_helpers.h"
-#include "shell/common/text_stream.h"
+#include "program/file_helpers.h"
+#include "program/text_stream.h"
 #include "util/content_errors.h"
 #include "util/file_changes.h"
 #include "util/numbers.h"

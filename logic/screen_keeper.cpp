@@ -5,9 +5,9 @@
 
 #include "objects/game_object.h"
 #include "objects/object_factory.h"
-#include "shell/common/content_reader.h"
-#include "shell/common/file_helpers.h"
-#include "shell/common/orderly_stop.h"
+#include "program/content_reader.h"
+#include "program/file_helpers.h"
+#include "program/orderly_stop.h"
 #include "util/content_errors.h"
 #include "util/text.h"
 

@@ -3,7 +3,7 @@
 #include "logic/game_logic_layer.h"
 #include "objects/game_object.h"
 #include "platform/services.h"
-#include "shell/common/orderly_stop.h"
+#include "program/orderly_stop.h"
 
 namespace pimbrook {
 

@@ -2,8 +2,8 @@
 
 #include "objects/game_object.h"
 
-#include "shell/common/program_state.h"
-#include "shell/common/text_stream.h"
+#include "program/program_state.h"
+#include "program/text_stream.h"
 #include "util/text.h"
 
 namespace pimbrook {

@@ -6,7 +6,7 @@
 #include "objects/game_object.h"
 #include "platform/services.h"
 #include "platform/timer_service.h"
-#include "shell/common/program_state.h"
+#include "program/program_state.h"
 #include "util/text.h"
 
 namespace pimbrook {

@@ -6,13 +6,14 @@
 #include "objects/game_object.h"
 #include "objects/object_factory.h"
 #include "objects/object_file_reader.h"
+#include "program/content_reader.h"
+#include "program/file_helpers.h"
+#include "program/orderly_stop.h"
+#include "program/program_state.h"
 #include "scripting/string_functions.h"
-#include "shell/common/content_reader.h"
-#include "shell/common/file_helpers.h"
-#include "shell/common/orderly_stop.h"
-#include "shell/common/program_state.h"
 #include "util/content_errors.h"
 #include "util/numbers.h"
+#include "util/paths.h"
 #include "util/text.h"
 
 namespace pimbrook {
@@ -44,7 +45,7 @@ void GameObject::LoadObject(const std::string& objType, const std::string& objNa
   m_nDepth = depth;
   m_parent = parent;
 
-  const std::string dataFile = SF_remove(dataFileName, g_strAppPath);
+  const std::string dataFile = ProgramRelativePath(dataFileName, g_strAppPath);
   if (!EqualsNoCase(dataFile, "nothing")) ObjectFileReader(*this).ReadDataFile(dataFile);
   if (OrderlyStopRequested()) return;
 

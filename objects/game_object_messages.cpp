@@ -6,9 +6,9 @@
 #include "objects/game_object.h"
 #include "platform/random.h"
 #include "platform/services.h"
+#include "program/file_helpers.h"
+#include "program/program_state.h"
 #include "scripting/string_functions.h"
-#include "shell/common/file_helpers.h"
-#include "shell/common/program_state.h"
 #include "util/numbers.h"
 #include "util/text.h"
 

@@ -2,7 +2,7 @@
 // difficulty.
 
 #include "objects/game_object.h"
-#include "shell/common/settings.h"
+#include "program/settings.h"
 #include "util/text.h"
 
 namespace pimbrook {

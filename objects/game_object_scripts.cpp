@@ -4,13 +4,13 @@
 
 #include "objects/game_object.h"
 #include "objects/object_file_reader.h"
+#include "program/content_reader.h"
+#include "program/file_helpers.h"
+#include "program/program_state.h"
 #include "scripting/script_loader.h"
 #include "scripting/script_state.h"
 #include "scripting/string_functions.h"
 #include "scripting/variable.h"
-#include "shell/common/content_reader.h"
-#include "shell/common/file_helpers.h"
-#include "shell/common/program_state.h"
 #include "util/content_errors.h"
 #include "util/text.h"
 

@@ -3,7 +3,7 @@
 
 #include "objects/game_object.h"
 #include "objects/object_file_reader.h"
-#include "shell/common/file_helpers.h"
+#include "program/file_helpers.h"
 #include "sound/dshow_obj.h"
 #include "sound/sound_file.h"
 #include "sound/sound_state.h"

@@ -2,7 +2,7 @@
 
 #include "diagnostics/trace.h"
 #include "objects/game_object.h"
-#include "shell/common/program_state.h"
+#include "program/program_state.h"
 #include "util/text.h"
 
 namespace pimbrook {

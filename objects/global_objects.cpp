@@ -4,9 +4,9 @@
 
 #include "objects/game_object.h"
 #include "objects/object_factory.h"
-#include "shell/common/content_reader.h"
-#include "shell/common/file_helpers.h"
-#include "shell/common/program_state.h"
+#include "program/content_reader.h"
+#include "program/file_helpers.h"
+#include "program/program_state.h"
 #include "util/content_errors.h"
 #include "util/keyed_list.h"
 #include "util/text.h"

@@ -6,10 +6,9 @@
 
 #include "objects/game_object.h"
 #include "objects/object_types.h"
-#include "scripting/string_functions.h"
-#include "shell/common/content_reader.h"
-#include "shell/common/file_helpers.h"
-#include "shell/common/program_state.h"
+#include "program/content_reader.h"
+#include "program/file_helpers.h"
+#include "program/program_state.h"
 #include "util/content_errors.h"
 #include "util/numbers.h"
 #include "util/paths.h"
@@ -61,7 +60,7 @@ bool IsBeingBuilt(const std::string& key) {
 
 std::shared_ptr<GameObject> CreateGameObject(const std::string& headerPath, std::int32_t surface,
                                              const std::shared_ptr<MessageTarget>& parent) {
-  const std::string relative = SF_remove(headerPath, g_strAppPath);
+  const std::string relative = ProgramRelativePath(headerPath, g_strAppPath);
   const std::string key = BuildKey(headerPath);
   if (IsBeingBuilt(key)) {
     ReportContentError(relative, 0,

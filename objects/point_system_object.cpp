@@ -1,7 +1,7 @@
 // Point counters: "addclass", "addpoints" and "removepoints" messages.
 
 #include "objects/object_types.h"
-#include "shell/common/file_helpers.h"
+#include "program/file_helpers.h"
 #include "util/numbers.h"
 #include "util/text.h"
 

@@ -1,6 +1,6 @@
 #include "objects/region.h"
 
-#include "shell/common/file_helpers.h"
+#include "program/file_helpers.h"
 #include "util/content_errors.h"
 #include "util/numbers.h"
 #include "util/text.h"

@@ -1,7 +1,7 @@
 // Screens, and the tool tray: the screen named "tools".
 
 #include "objects/object_types.h"
-#include "shell/common/file_helpers.h"
+#include "program/file_helpers.h"
 #include "util/text.h"
 
 namespace pimbrook {

@@ -5,12 +5,12 @@
 #include <string_view>
 
 #include "platform/services.h"
+#include "program/content_reader.h"
+#include "program/file_helpers.h"
+#include "program/program_state.h"
 #include "render/picture_reference.h"
 #include "render/texture.h"
 #include "scripting/script_loader.h"
-#include "shell/common/content_reader.h"
-#include "shell/common/file_helpers.h"
-#include "shell/common/program_state.h"
 #include "sound/sound_state.h"
 #include "util/content_errors.h"
 #include "util/keyed_list.h"

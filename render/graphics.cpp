@@ -3,8 +3,8 @@
 #include "effects/particle_effects.h"
 #include "effects/particle_textures.h"
 #include "platform/device.h"
+#include "program/file_helpers.h"
 #include "render/texture.h"
-#include "shell/common/file_helpers.h"
 #include "util/content_errors.h"
 
 namespace pimbrook {

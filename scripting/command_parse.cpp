@@ -1,8 +1,8 @@
 #include <array>
 
+#include "program/file_helpers.h"
 #include "scripting/command.h"
 #include "scripting/string_functions.h"
-#include "shell/common/file_helpers.h"
 #include "util/content_errors.h"
 #include "util/text.h"
 

@@ -1,7 +1,7 @@
 #include "scripting/script_loader.h"
 
-#include "shell/common/file_helpers.h"
-#include "shell/common/text_stream.h"
+#include "program/file_helpers.h"
+#include "program/text_stream.h"
 #include "util/content_errors.h"
 #include "util/text.h"
 

@@ -36,10 +36,7 @@ std::string SF_splitRight(std::string_view haystack, std::string_view needle) {
 }
 
 std::string SF_remove(std::string_view haystack, std::string_view needle) {
-  if (needle.empty()) return std::string(haystack);
-  const std::size_t p = FindNoCase(haystack, needle);
-  if (p == npos) return std::string(haystack);
-  return Concat(haystack.substr(0, p), haystack.substr(p + needle.size()));
+  return RemoveFirstNoCase(haystack, needle);
 }
 
 std::int32_t SF_InstrRev(std::string_view haystack, std::string_view needle) {
@@ -78,10 +75,8 @@ std::string SF_removeAll(std::string_view haystack, std::string_view needle) {
 }
 
 std::string SF_replace(std::string_view haystack, std::string_view needle, std::string_view newNeedle) {
-  if (needle.empty() || EqualsNoCase(needle, newNeedle)) return std::string(haystack);
-  const std::size_t p = FindNoCase(haystack, needle);
-  if (p == npos) return std::string(haystack);
-  return Concat(haystack.substr(0, p), newNeedle, haystack.substr(p + needle.size()));
+  if (EqualsNoCase(needle, newNeedle)) return std::string(haystack);
+  return ReplaceFirstNoCase(haystack, needle, newNeedle);
 }
 
 std::string SF_replaceRev(std::string_view haystack, std::string_view needle, std::string_view newNeedle) {

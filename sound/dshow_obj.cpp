@@ -4,8 +4,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/services.h"
-#include "scripting/string_functions.h"
-#include "shell/common/program_state.h"
+#include "program/program_state.h"
 #include "util/content_errors.h"
 #include "util/paths.h"
 #include "util/text.h"
@@ -32,7 +31,7 @@ void DShowObj::Initialize(const std::string& fileName) {
     std::string error;
     if (!m_objGraph->RenderFile(ResolvePath(fileName).string(), &error)) {
       if (error.empty()) error = "Cannot play " + fileName;
-      ReportContentError(SF_remove(fileName, g_strAppPath), 0, error);
+      ReportContentError(ProgramRelativePath(fileName, g_strAppPath), 0, error);
       ShowFailure(error);
     }
   }

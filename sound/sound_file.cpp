@@ -1,10 +1,11 @@
 #include "sound/sound_file.h"
 
+#include "program/file_helpers.h"
 #include "scripting/string_functions.h"
-#include "shell/common/file_helpers.h"
 #include "sound/sound_state.h"
 #include "util/content_errors.h"
 #include "util/file_reads.h"
+#include "util/paths.h"
 #include "util/text.h"
 
 namespace pimbrook {
@@ -27,7 +28,7 @@ bool ReadSoundFile(const std::string& fullPath, const std::shared_ptr<SoundOwner
                    const PathTokenResolver& resolveTokens, SharedList<SoundState>& soundStates) {
   const std::unique_ptr<TextStream> file = OpenGameFile(fullPath, TextStream::ForReading, false);
   if (!file) return false;
-  const std::string reportedName = SF_remove(fullPath, g_strAppPath);
+  const std::string reportedName = ProgramRelativePath(fullPath, g_strAppPath);
   while (!file->AtEndOfStream()) {
     const std::string name = file->ReadLine();
     const int nameLine = file->LineNumber();

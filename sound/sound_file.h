@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/common/program_state.h"
+#include "program/program_state.h"
 #include "sound/sound_owner.h"
 
 namespace pimbrook {

@@ -1,7 +1,7 @@
 #include "sound/sound_state.h"
 
 #include "diagnostics/trace.h"
-#include "shell/common/file_helpers.h"
+#include "program/file_helpers.h"
 #include "util/text.h"
 
 namespace pimbrook {

@@ -10,6 +10,10 @@ namespace pimbrook {
 
 namespace fs = std::filesystem;
 
+std::string ProgramRelativePath(std::string_view path, std::string_view programFolder) {
+  return RemoveFirstNoCase(path, programFolder);
+}
+
 std::string ToSlashes(std::string_view path) {
   std::string out(path);
   for (char& c : out)

@@ -33,6 +33,11 @@ const std::filesystem::path& UserDataFolder();
 // The folder that holds the running executable.
 std::filesystem::path ExecutableFolder();
 
+// A full path as the program folder's content path: "C:\Game\Info\a.txt"
+// gives "\Info\a.txt". The folder is cut where it first appears, in any case;
+// a path that does not hold it is returned as it is.
+std::string ProgramRelativePath(std::string_view path, std::string_view programFolder);
+
 // Path text with every backslash turned into a slash.
 std::string ToSlashes(std::string_view path);
 

@@ -8,6 +8,17 @@ std::string FoldCopy(std::string_view text) {
   return out;
 }
 
+std::string ReplaceFirstNoCase(std::string_view haystack, std::string_view needle,
+                               std::string_view replacement) {
+  if (needle.empty()) return std::string(haystack);
+  const std::size_t p = FindNoCase(haystack, needle);
+  if (p == std::string_view::npos) return std::string(haystack);
+  std::string out;
+  out.reserve(haystack.size() - needle.size() + replacement.size());
+  out.append(haystack.substr(0, p)).append(replacement).append(haystack.substr(p + needle.size()));
+  return out;
+}
+
 bool EqualsNoCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i)

@@ -43,6 +43,15 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix);
 // Whether needle matches haystack at pos, ignoring case.
 bool MatchesAtNoCase(std::string_view haystack, std::size_t pos, std::string_view needle);
 
+// The text with the first match of needle (ignoring case) replaced; the text
+// itself when needle is empty or absent.
+std::string ReplaceFirstNoCase(std::string_view haystack, std::string_view needle,
+                               std::string_view replacement);
+// The text with the first match of needle (ignoring case) cut out.
+inline std::string RemoveFirstNoCase(std::string_view haystack, std::string_view needle) {
+  return ReplaceFirstNoCase(haystack, needle, {});
+}
+
 // Blanks (spaces and tabs) removed at both ends.
 std::string_view TrimBlanks(std::string_view text);
 

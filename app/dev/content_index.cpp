@@ -1,7 +1,7 @@
 #include "content_index.h"
 
 #include "objects/game_object.h"
-#include "shell/common/program_state.h"
+#include "program/program_state.h"
 #include "util/text.h"
 
 namespace pimbrook::dev {

@@ -5,8 +5,8 @@
 #include "logic/game_logic_layer.h"
 #include "logic/screen_keeper.h"
 #include "objects/game_object.h"
-#include "shell/common/file_helpers.h"
-#include "shell/common/program_state.h"
+#include "program/file_helpers.h"
+#include "program/program_state.h"
 #include "util/text.h"
 
 namespace pimbrook::dev {

@@ -11,12 +11,12 @@
 #include "platform/picture_files.h"
 #include "play_script.h"
 #include "player_services.h"
+#include "program/orderly_stop.h"
+#include "program/program_state.h"
+#include "program/settings.h"
+#include "program/writable_files.h"
+#include "run/game_run.h"
 #include "scratch_copy.h"
-#include "shell/common/orderly_stop.h"
-#include "shell/common/program_state.h"
-#include "shell/common/settings.h"
-#include "shell/common/writable_files.h"
-#include "shell/run/game_run.h"
 #include "trace_printer.h"
 
 namespace pimbrook::dev {

@@ -1,6 +1,6 @@
 #include "play_script.h"
 
-#include "shell/common/file_helpers.h"
+#include "program/file_helpers.h"
 #include "util/numbers.h"
 #include "util/text.h"
 

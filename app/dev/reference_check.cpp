@@ -4,10 +4,10 @@
 #include "logic/first_visit_help.h"
 #include "objects/game_object.h"
 #include "objects/region.h"
+#include "program/file_helpers.h"
+#include "program/program_state.h"
 #include "scripting/command.h"
 #include "scripting/script_state.h"
-#include "shell/common/file_helpers.h"
-#include "shell/common/program_state.h"
 #include "util/text.h"
 
 namespace pimbrook::dev {

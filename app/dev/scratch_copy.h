@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "shell/common/scratch_folder.h"
+#include "program/scratch_folder.h"
 
 namespace pimbrook::dev {
 

@@ -9,11 +9,11 @@
 #include "objects/game_object.h"
 #include "platform/picture_files.h"
 #include "player_services.h"
+#include "program/program_state.h"
+#include "program/settings.h"
+#include "run/game_run.h"
 #include "scratch_copy.h"
 #include "screen_xray.h"
-#include "shell/common/program_state.h"
-#include "shell/common/settings.h"
-#include "shell/run/game_run.h"
 #include "util/text.h"
 
 namespace pimbrook::dev {

@@ -1,6 +1,6 @@
 #include "trace_printer.h"
 
-#include "shell/common/file_helpers.h"
+#include "program/file_helpers.h"
 
 namespace pimbrook::dev {
 

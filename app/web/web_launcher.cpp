@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "shell/common/file_helpers.h"
-#include "shell/common/maker.h"
-#include "shell/common/settings.h"
+#include "program/file_helpers.h"
+#include "program/maker.h"
+#include "program/settings.h"
 #include "util/text.h"
 
 namespace {

@@ -13,11 +13,11 @@
 
 #include "platform/web/page_calls.h"
 #include "platform/web/web_platform.h"
-#include "shell/common/program_state.h"
-#include "shell/common/settings.h"
-#include "shell/run/game_input.h"
-#include "shell/run/game_put_away.h"
-#include "shell/run/game_run.h"
+#include "program/program_state.h"
+#include "program/settings.h"
+#include "run/game_input.h"
+#include "run/game_put_away.h"
+#include "run/game_run.h"
 #include "util/file_changes.h"
 #include "util/paths.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/picture_files.h"
-#include "shell/common/settings.h"
+#include "program/settings.h"
 #include "wizard/common/bmp_file.h"
 #include "wizard/common/composite.h"
 #include "wizard/common/face_cut.h"

@@ -13,8 +13,8 @@
 #include "platform/headless/headless_platform.h"
 #include "platform/picture_files.h"
 #include "platform/software_device.h"
-#include "shell/common/program_state.h"
-#include "shell/run/game_run.h"
+#include "program/program_state.h"
+#include "run/game_run.h"
 
 int main() {
   using namespace pimbrook;

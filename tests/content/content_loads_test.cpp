@@ -4,7 +4,7 @@
 #include <set>
 
 #include "objects/game_object.h"
-#include "shell/common/program_state.h"
+#include "program/program_state.h"
 #include "sound/sound_state.h"
 #include "tests/content/sample_game.h"
 #include "tests/support/run_program.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/common/program_state.h"
+#include "program/program_state.h"
 #include "tests/support/temp_folder.h"
 
 namespace pimbrook {

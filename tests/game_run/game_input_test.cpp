@@ -1,10 +1,10 @@
-#include "shell/run/game_input.h"
+#include "run/game_input.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/headless/headless_platform.h"
-#include "shell/common/program_state.h"
-#include "shell/run/game_run.h"
+#include "program/program_state.h"
+#include "run/game_run.h"
 #include "tests/support/sound_files.h"
 #include "tests/support/temp_folder.h"
 

@@ -1,4 +1,4 @@
-#include "shell/run/game_put_away.h"
+#include "run/game_put_away.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include "platform/headless/headless_platform.h"
 #include "platform/picture_files.h"
 #include "platform/software_device.h"
-#include "shell/common/program_state.h"
-#include "shell/run/game_run.h"
+#include "program/program_state.h"
+#include "run/game_run.h"
 #include "tests/support/temp_folder.h"
 
 namespace pimbrook {

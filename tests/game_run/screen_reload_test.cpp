@@ -12,9 +12,9 @@
 #include "platform/headless/headless_platform.h"
 #include "platform/picture_files.h"
 #include "platform/software_device.h"
-#include "shell/common/program_state.h"
-#include "shell/run/game_run.h"
-#include "shell/run/screen_watch.h"
+#include "program/program_state.h"
+#include "run/game_run.h"
+#include "run/screen_watch.h"
 #include "tests/support/temp_folder.h"
 #include "util/content_errors.h"
 

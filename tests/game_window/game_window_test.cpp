@@ -1,4 +1,4 @@
-#include "shell/game_window.h"
+#include "desktop/game_window.h"
 
 #include <gtest/gtest.h>
 

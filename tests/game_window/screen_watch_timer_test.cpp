@@ -1,7 +1,7 @@
 // pimbrook --watch: the window's timer reloads the current screen when one
 // of its files changes, with the little game running headless beside it.
 
-#include "shell/screen_watch_timer.h"
+#include "desktop/screen_watch_timer.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +15,8 @@
 #include "platform/headless/headless_platform.h"
 #include "platform/picture_files.h"
 #include "platform/software_device.h"
-#include "shell/common/program_state.h"
-#include "shell/run/game_run.h"
+#include "program/program_state.h"
+#include "run/game_run.h"
 #include "tests/support/temp_folder.h"
 
 namespace pimbrook {

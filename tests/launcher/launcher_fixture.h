@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "desktop/wubbet_prompt.h"
 #include "dialogs/difficulty_menu.h"
 #include "dialogs/options_menu.h"
 #include "dialogs/safe_mode_dialog.h"
 #include "platform/headless/headless_platform.h"
-#include "shell/common/program_state.h"
-#include "shell/common/settings.h"
-#include "shell/wubbet_prompt.h"
+#include "program/program_state.h"
+#include "program/settings.h"
 #include "tests/support/temp_folder.h"
 #include "util/content_errors.h"
 

@@ -1,8 +1,8 @@
 #include <QCloseEvent>
 #include <QLockFile>
 
-#include "shell/common/maker.h"
-#include "shell/instance_lock.h"
+#include "desktop/instance_lock.h"
+#include "program/maker.h"
 #include "tests/launcher/launcher_fixture.h"
 
 namespace pimbrook::testing {

@@ -4,7 +4,7 @@
 #include "logic/screen_keeper.h"
 #include "objects/game_object.h"
 #include "platform/services.h"
-#include "shell/common/program_state.h"
+#include "program/program_state.h"
 #include "tests/support/object_files.h"
 #include "util/text.h"
 

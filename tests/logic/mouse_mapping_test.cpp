@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "objects/game_object.h"
-#include "shell/common/settings.h"
+#include "program/settings.h"
 #include "tests/logic/logic_game.h"
 
 namespace pimbrook {

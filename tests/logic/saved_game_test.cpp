@@ -4,9 +4,9 @@
 
 #include "logic/screen_keeper.h"
 #include "objects/game_object.h"
-#include "shell/common/file_helpers.h"
-#include "shell/common/program_state.h"
-#include "shell/common/text_stream.h"
+#include "program/file_helpers.h"
+#include "program/program_state.h"
+#include "program/text_stream.h"
 #include "tests/logic/logic_game.h"
 #include "tests/support/content_error_capture.h"
 #include "util/text.h"

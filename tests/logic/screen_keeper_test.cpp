@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "objects/game_object.h"
-#include "shell/common/orderly_stop.h"
+#include "program/orderly_stop.h"
 #include "tests/logic/logic_game.h"
 #include "tests/support/content_error_capture.h"
 #include "util/text.h"

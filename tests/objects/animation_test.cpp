@@ -5,8 +5,8 @@
 
 #include "animation/position_line.h"
 #include "objects/game_object.h"
-#include "shell/common/orderly_stop.h"
-#include "shell/common/program_state.h"
+#include "program/orderly_stop.h"
+#include "program/program_state.h"
 #include "tests/support/object_world.h"
 #include "tests/support/temp_folder.h"
 #include "util/content_errors.h"

@@ -7,7 +7,7 @@
 #include "objects/object_types.h"
 #include "platform/headless/seeded_random.h"
 #include "platform/services.h"
-#include "shell/common/program_state.h"
+#include "program/program_state.h"
 #include "sound/dshow_obj.h"
 #include "tests/support/object_files.h"
 #include "tests/support/object_world.h"

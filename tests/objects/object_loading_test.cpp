@@ -2,9 +2,9 @@
 
 #include "objects/game_object.h"
 #include "objects/object_types.h"
+#include "program/program_state.h"
 #include "render/picture_reference.h"
 #include "scripting/script_state.h"
-#include "shell/common/program_state.h"
 #include "tests/support/object_files.h"
 #include "tests/support/object_world.h"
 #include "tests/support/temp_folder.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "animation/spline_state.h"
-#include "shell/common/text_stream.h"
+#include "program/text_stream.h"
 #include "tests/support/object_world.h"
 #include "tests/support/temp_folder.h"
 

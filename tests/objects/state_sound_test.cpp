@@ -2,7 +2,7 @@
 
 #include "diagnostics/trace.h"
 #include "objects/game_object.h"
-#include "shell/common/settings.h"
+#include "program/settings.h"
 #include "sound/dshow_obj.h"
 #include "tests/support/object_files.h"
 #include "tests/support/object_world.h"

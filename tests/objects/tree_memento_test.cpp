@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "objects/game_object.h"
-#include "shell/common/program_state.h"
-#include "shell/common/text_stream.h"
+#include "program/program_state.h"
+#include "program/text_stream.h"
 #include "tests/support/object_world.h"
 #include "tests/support/temp_folder.h"
 

@@ -19,9 +19,9 @@
 
 #include "logic/help_flags.h"
 #include "logic/saved_game.h"
-#include "shell/common/program_state.h"
-#include "shell/common/settings.h"
-#include "shell/common/text_stream.h"
+#include "program/program_state.h"
+#include "program/settings.h"
+#include "program/text_stream.h"
 #include "tests/support/content_error_capture.h"
 #include "tests/support/object_world.h"
 #include "tests/support/temp_folder.h"

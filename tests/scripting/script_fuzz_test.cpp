@@ -5,8 +5,8 @@
 
 #include <random>
 
+#include "program/text_stream.h"
 #include "scripting/script_state.h"
-#include "shell/common/text_stream.h"
 #include "tests/scripting/script_test_util.h"
 
 namespace pimbrook {

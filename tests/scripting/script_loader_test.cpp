@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/headless/headless_platform.h"
+#include "program/file_helpers.h"
+#include "program/program_state.h"
 #include "scripting/string_functions.h"
-#include "shell/common/file_helpers.h"
-#include "shell/common/program_state.h"
 #include "tests/scripting/script_test_util.h"
 #include "tests/support/temp_folder.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/headless/headless_platform.h"
-#include "shell/common/program_state.h"
+#include "program/program_state.h"
 #include "tests/support/sound_files.h"
 #include "tests/support/temp_folder.h"
 

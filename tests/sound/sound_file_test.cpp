@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/headless/headless_platform.h"
+#include "program/program_state.h"
 #include "scripting/string_functions.h"
-#include "shell/common/program_state.h"
 #include "sound/sound_state.h"
 #include "tests/support/player_owner.h"
 #include "tests/support/sound_files.h"

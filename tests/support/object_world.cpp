@@ -3,8 +3,8 @@
 #include "objects/game_object.h"
 #include "objects/global_objects.h"
 #include "objects/object_factory.h"
-#include "shell/common/orderly_stop.h"
-#include "shell/common/program_state.h"
+#include "program/orderly_stop.h"
+#include "program/program_state.h"
 #include "util/content_errors.h"
 
 namespace pimbrook::testing {

@@ -15,7 +15,7 @@
 #include <memory>
 #include <string>
 
-#include "shell/common/program_state.h"
+#include "program/program_state.h"
 #include "sound/dshow_obj.h"
 #include "sound/sound_state.h"
 #include "tests/support/player_owner.h"

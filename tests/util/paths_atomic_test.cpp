@@ -43,6 +43,21 @@ TEST(ResolvePath, KeepsMissingComponentsAsWrittenAndPrefersExactNames) {
   EXPECT_EQ(ResolvePath(appPath + "\\nothing\\Here.txt"), root.Path() / "nothing" / "Here.txt");
 }
 
+TEST(ProgramRelativePath, CutsTheProgramFolderInAnyCase) {
+  struct Case {
+    const char* path;
+    const char* folder;
+    const char* relative;
+  } cases[] = {
+      {"/opt/Game\\Info\\a.txt", "/opt/Game", "\\Info\\a.txt"},
+      {"/OPT/game\\Info\\a.txt", "/opt/Game", "\\Info\\a.txt"},
+      {"\\Info\\a.txt", "/opt/Game", "\\Info\\a.txt"},  // already relative
+      {"/other/x.txt", "/opt/Game", "/other/x.txt"},
+      {"/opt/Game\\x.txt", "", "/opt/Game\\x.txt"},  // no program folder yet
+  };
+  for (const Case& c : cases) EXPECT_EQ(ProgramRelativePath(c.path, c.folder), c.relative) << c.path;
+}
+
 TEST(AtomicFile, ReplacesTheFileOnlyWhenTheWriteCompletes) {
   TempFolder root;
   const fs::path file = root.Write("userdata.txt", "old game\r\n");

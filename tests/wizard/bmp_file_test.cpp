@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "shell/common/program_state.h"
+#include "program/program_state.h"
 #include "tests/support/temp_folder.h"
 #include "wizard/common/wizard_files.h"
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "shell/common/program_state.h"
+#include "program/program_state.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_folder.h"
 #include "wizard/common/composite.h"

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "program/text_stream.h"
 #include "scripting/script_state.h"
-#include "shell/common/text_stream.h"
 #include "util/content_errors.h"
 
 namespace {

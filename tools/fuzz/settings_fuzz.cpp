@@ -7,8 +7,8 @@
 
 #include "logic/help_flags.h"
 #include "platform/headless/headless_platform.h"
-#include "shell/common/program_state.h"
-#include "shell/common/settings.h"
+#include "program/program_state.h"
+#include "program/settings.h"
 #include "tests/support/temp_folder.h"
 #include "util/content_errors.h"
 

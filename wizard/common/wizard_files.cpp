@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-#include "shell/common/file_helpers.h"
+#include "program/file_helpers.h"
 #include "util/paths.h"
 #include "wizard/common/bmp_file.h"
 

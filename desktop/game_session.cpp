@@ -10,6 +10,7 @@
 #include "platform/qtimage/qt_texture_loader.h"
 #include "platform/services.h"
 #include "program/orderly_stop.h"
+#include "program/progress_notices.h"
 #include "run/game_input.h"
 #include "run/game_run.h"
 
@@ -25,9 +26,11 @@ GameSession::GameSession()
   window_.SetHandlers({GameMouseDown, GameMouseMove, GameKeyEscape, GameWindowClosed, GameWindowMinimised});
   SetSystemPointerHandler(
       [this](bool visible) { window_.setCursor(visible ? Qt::ArrowCursor : Qt::BlankCursor); });
+  // A run whose progress could not be saved has told the player; its exit
+  // status says so too.
   SetProgramEndHandler([this] {
     window_.hide();
-    QCoreApplication::exit(0);
+    QCoreApplication::exit(SomeFileNotKept() ? 1 : 0);
   });
   // A content fault that ends the program: finish the event being handled,
   // then shut down in order.

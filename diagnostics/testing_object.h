@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -22,7 +21,8 @@ class TestingObject {
 
   // Creates g_strAppPath + "\" + eventFile, replacing an earlier one, and
   // registers it under eventId. The game passes no event window. False when
-  // the id is already registered or the file cannot be created.
+  // the id is already registered or the file cannot be created (something
+  // that is not a regular file there is refused, never waited on).
   bool Initialize(const std::string& eventId, const std::string& eventFile, void* eventWindow,
                   std::int16_t severityThreshold);
 
@@ -32,7 +32,15 @@ class TestingObject {
   void Release();
 
  private:
-  KeyedList<std::shared_ptr<std::ofstream>> files_;
+  // An open log file, closed when the last holder lets go.
+  struct LogFile {
+    explicit LogFile(int descriptor) : fd(descriptor) {}
+    ~LogFile();
+    LogFile(const LogFile&) = delete;
+    LogFile& operator=(const LogFile&) = delete;
+    int fd;
+  };
+  KeyedList<std::shared_ptr<LogFile>> files_;
   KeyedList<std::int16_t> thresholds_;
   KeyedList<std::filesystem::path> paths_;
   bool logToFile_ = true;

@@ -4,6 +4,7 @@
 
 #include "program/content_reader.h"
 #include "program/file_helpers.h"
+#include "program/progress_notices.h"
 #include "util/content_errors.h"
 #include "util/numbers.h"
 
@@ -39,13 +40,17 @@ HelpFlags LoadHelpFlags() {
 }
 
 void SaveHelpFlags(const HelpFlags& flags) {
-  auto file = OpenGameFile(AppFilePath(kHelpFlagsFile), 2, true);
+  WriteProblem problem;
+  auto file = OpenGameFile(AppFilePath(kHelpFlagsFile), 2, true, &problem);
   if (!file) {
     ReportContentError(kHelpFlagsFile, 0, "cannot be written");
+    ReportFileNotKept(problem);
     return;
   }
   ForEachFlag(flags, [&](const bool& flag) { file->WriteLine(BoolWord(flag)); });
-  if (!file->Close()) ReportContentError(kHelpFlagsFile, 0, "cannot be written");
+  if (file->Close()) return;
+  ReportContentError(kHelpFlagsFile, 0, "cannot be written");
+  ReportFileNotKept(file->Problem());
 }
 
 }  // namespace pimbrook

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "program/file_helpers.h"
+#include "program/progress_notices.h"
 #include "program/text_stream.h"
 #include "util/content_errors.h"
 #include "util/file_changes.h"
@@ -60,7 +61,8 @@ bool ReadFields(GameObjectMemento& memento, TextStream& in, SavedGameProblem& pr
   return true;
 }
 
-void MoveAside(const std::string& relativePath) {
+// The file the damaged one now is; empty when it could not be moved.
+std::filesystem::path MoveAside(const std::string& relativePath) {
   const std::filesystem::path from = ResolvePathForWriting(AppFilePath(relativePath));
   const std::filesystem::path to = ResolvePathForWriting(AppFilePath(DamagedFileName(relativePath)));
   std::error_code error;
@@ -68,13 +70,43 @@ void MoveAside(const std::string& relativePath) {
   if (error) {
     ReportContentError(relativePath, 0,
                        "could not be kept as " + to.filename().string() + ": " + error.message());
-    return;
+    return {};
   }
   NoteFileChanged(from);
   NoteFileChanged(to);
+  return to;
+}
+
+std::string FileName(const std::string& relativePath) {
+  const std::size_t slash = relativePath.rfind('\\');
+  return slash == std::string::npos ? relativePath : relativePath.substr(slash + 1);
+}
+
+// The records of a whole file into mementos; false with problem when the
+// file is damaged.
+bool ReadRecords(TextStream& in, MementoList& mementos, SavedGameProblem& problem) {
+  if (in.AtEndOfStream()) return Fail(problem, 1, "the file is empty");
+  in.ReadLine();  // the header
+  for (;;) {
+    std::string line;
+    if (!NextLine(in, line, "\"end\"", problem)) return false;
+    if (EqualsNoCase(line, kEnd)) return true;
+    const int nameLine = in.LineNumber() + 1;
+    auto memento = std::make_shared<GameObjectMemento>();
+    if (!LoadFromFile(*memento, in, problem)) return false;
+    const std::string name = memento->m_strObjectName;
+    if (!mementos.Add(name, std::move(memento)))
+      return Fail(problem, nameLine, "a second screen named \"" + name + "\"");
+  }
 }
 
 }  // namespace
+
+bool ParseSavedGame(const std::filesystem::path& file, MementoList& mementos, SavedGameProblem& problem) {
+  auto in = TextStream::Open(file, TextStream::ForReading);
+  if (!in) return Fail(problem, 0, "the file cannot be read");
+  return ReadRecords(*in, mementos, problem);
+}
 
 bool KeptOutOfSavedGame(std::string_view objectName) {
   for (const char* word : {"shooter", "square", "cursors", "tutorial"})
@@ -140,9 +172,11 @@ bool LoadFromFile(GameObjectMemento& memento, TextStream& savedFile, SavedGamePr
 }
 
 bool WriteSavedGame(const std::string& relativePath, const MementoList& mementos) {
-  auto out = OpenGameFile(AppFilePath(relativePath), TextStream::ForWriting, true);
+  WriteProblem problem;
+  auto out = OpenGameFile(AppFilePath(relativePath), TextStream::ForWriting, true, &problem);
   if (!out) {
     ReportContentError(relativePath, 0, "cannot be written");
+    ReportFileNotKept(problem);
     return false;
   }
   out->WriteLine(kBegin);
@@ -151,10 +185,11 @@ bool WriteSavedGame(const std::string& relativePath, const MementoList& mementos
   out->WriteLine(kEnd);
   if (out->Close()) return true;
   ReportContentError(relativePath, 0, "cannot be written: the saved game there is kept");
+  ReportFileNotKept(out->Problem());
   return false;
 }
 
-SavedGameRead ReadSavedGame(const std::string& relativePath, MementoList& mementos) {
+SavedGameRead ReadSavedGame(const std::string& relativePath, MementoList& mementos, SavedGameDamage* damage) {
   const std::string path = AppFilePath(relativePath);
   if (!FileExists(path)) return SavedGameRead::Missing;
   auto in = OpenGameFile(path, TextStream::ForReading, false);
@@ -163,35 +198,19 @@ SavedGameRead ReadSavedGame(const std::string& relativePath, MementoList& mement
     return SavedGameRead::Missing;
   }
   SavedGameProblem problem;
-  bool complete = false;
-  if (in->AtEndOfStream()) {
-    Fail(problem, 1, "the file is empty");
-  } else {
-    in->ReadLine();  // the header
-    while (!complete) {
-      std::string line;
-      if (!NextLine(*in, line, "\"end\"", problem)) break;
-      if (EqualsNoCase(line, kEnd)) {
-        complete = true;
-        break;
-      }
-      const int nameLine = in->LineNumber() + 1;
-      auto memento = std::make_shared<GameObjectMemento>();
-      if (!LoadFromFile(*memento, *in, problem)) break;
-      const std::string name = memento->m_strObjectName;
-      if (!mementos.Add(name, std::move(memento))) {
-        Fail(problem, nameLine, "a second screen named \"" + name + "\"");
-        break;
-      }
-    }
-  }
-  if (complete) return SavedGameRead::Loaded;
+  if (ReadRecords(*in, mementos, problem)) return SavedGameRead::Loaded;
   in.reset();
   ReportContentError(
       relativePath, problem.line,
       problem.message + "; a new game starts and the file is kept as " + DamagedFileName(relativePath));
   mementos.Clear();
-  MoveAside(relativePath);
+  const std::filesystem::path keptAs = MoveAside(relativePath);
+  if (damage) {
+    damage->problem = FileName(relativePath);
+    if (problem.line > 0) damage->problem += ", line " + std::to_string(problem.line);
+    damage->problem += ": " + problem.message;
+    damage->keptAs = keptAs;
+  }
   return SavedGameRead::Damaged;
 }
 

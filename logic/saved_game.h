@@ -4,6 +4,7 @@
 // state, x, y, "True"/"False" for visible, the records of its children, and
 // "end".
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -45,9 +46,22 @@ bool WriteSavedGame(const std::string& relativePath, const MementoList& mementos
 
 enum class SavedGameRead { Missing, Loaded, Damaged };
 
+// What was wrong with a damaged file, and where it was set aside (empty
+// when it could not be moved).
+struct SavedGameDamage {
+  std::string problem;  // "userdata.txt, line 3: ..."
+  std::filesystem::path keptAs;
+};
+
 // Reads the file into mementos (empty before). A damaged file is reported,
 // moved aside to DamagedFileName and read as missing: mementos stay empty.
-SavedGameRead ReadSavedGame(const std::string& relativePath, MementoList& mementos);
+SavedGameRead ReadSavedGame(const std::string& relativePath, MementoList& mementos,
+                            SavedGameDamage* damage = nullptr);
+
+// Reads the saved game at file (a full path) without changing anything:
+// false with problem when it is damaged or cannot be read. A progress file
+// is checked with it before it replaces the player's files.
+bool ParseSavedGame(const std::filesystem::path& file, MementoList& mementos, SavedGameProblem& problem);
 
 // "\userdata.txt" gives "\userdata.damaged.txt".
 std::string DamagedFileName(std::string_view relativePath);

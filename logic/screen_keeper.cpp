@@ -8,6 +8,7 @@
 #include "program/content_reader.h"
 #include "program/file_helpers.h"
 #include "program/orderly_stop.h"
+#include "program/progress_notices.h"
 #include "util/content_errors.h"
 #include "util/text.h"
 
@@ -237,7 +238,11 @@ void ScreenKeeper::SaveGame(const std::string& fileName) {
 
 void ScreenKeeper::LoadGame(const std::string& fileName) {
   MementoList read;
-  if (ReadSavedGame("\\" + fileName, read) != SavedGameRead::Loaded) return;
+  SavedGameDamage damage;
+  const SavedGameRead result = ReadSavedGame("\\" + fileName, read, &damage);
+  // The player is told once: the file is no longer there to be found again.
+  if (result == SavedGameRead::Damaged) ReportSavedGameSetAside(damage.problem, damage.keptAs);
+  if (result != SavedGameRead::Loaded) return;
   for (const auto& entry : read) StoreMemento(entry.value);
 }
 

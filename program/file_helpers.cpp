@@ -10,22 +10,39 @@
 #include "util/file_changes.h"
 #include "util/file_reads.h"
 #include "util/paths.h"
+#include "util/regular_files.h"
 #include "util/text.h"
 
 namespace pimbrook {
 
 namespace fs = std::filesystem;
 
+namespace {
+// Opening one would wait for a writer or read without end.
+void ReportPipeOrDevice(std::string_view path) {
+  ReportContentError(ProgramRelativePath(path, g_strAppPath), 0,
+                     "is a named pipe or a device, not a file: not read");
+}
+}  // namespace
+
 bool FileExists(std::string_view path) {
   std::error_code error;
-  return fs::is_regular_file(ResolvePath(path), error);
+  const fs::path real = ResolvePath(path);
+  if (fs::is_regular_file(real, error)) return true;
+  if (IsPipeOrDevice(real)) ReportPipeOrDevice(path);
+  return false;
 }
 
-std::unique_ptr<TextStream> OpenGameFile(std::string_view path, int mode, bool create) {
+std::unique_ptr<TextStream> OpenGameFile(std::string_view path, int mode, bool create,
+                                         WriteProblem* problem) {
   if (mode == TextStream::ForReading) NoteFileRead(path);
   fs::path real = ResolvePath(path);
   std::error_code error;
   const bool exists = fs::is_regular_file(real, error);
+  if (!exists && mode == TextStream::ForReading && IsPipeOrDevice(real)) {
+    ReportPipeOrDevice(path);
+    return nullptr;
+  }
   if (exists || create) {
     if (mode == TextStream::ForReading && !exists) {
       // Reading a file that is to be created: make it empty first.
@@ -35,7 +52,7 @@ std::unique_ptr<TextStream> OpenGameFile(std::string_view path, int mode, bool c
       real = ResolvePath(path);  // it may have gone to the user's data folder
     }
     if (mode == TextStream::ForReading || mode == TextStream::ForWriting || mode == TextStream::ForAppending)
-      if (auto stream = TextStream::Open(real, static_cast<TextStream::Mode>(mode))) return stream;
+      if (auto stream = TextStream::Open(real, static_cast<TextStream::Mode>(mode), problem)) return stream;
     return nullptr;
   }
   ReportMissingFile(ProgramRelativePath(path, g_strAppPath));

@@ -15,8 +15,11 @@ bool FileExists(std::string_view path);
 
 // Opens a text file in mode 1 (read), 2 (write) or 8 (append). A missing file
 // is created when create is set; otherwise the "File ... not found" box is
-// shown and none is returned.
-std::unique_ptr<TextStream> OpenGameFile(std::string_view path, int mode, bool create);
+// shown and none is returned. Something there that is not a regular file is
+// reported and not opened. A file that cannot be written gives none, and
+// problem says why.
+std::unique_ptr<TextStream> OpenGameFile(std::string_view path, int mode, bool create,
+                                         WriteProblem* problem = nullptr);
 
 // Deletes the file if there is one, read-only or not. With a user data
 // folder, only the data folder's file.

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "program/file_helpers.h"
+#include "program/progress_notices.h"
 #include "util/content_errors.h"
 #include "util/text.h"
 
@@ -27,11 +28,12 @@ std::optional<std::string> ReadFirstLine(std::string_view file) {
   return line;
 }
 
-bool WriteSingleLine(std::string_view file, std::string_view line) {
-  auto stream = OpenGameFile(AppFilePath(file), TextStream::ForWriting, true);
+bool WriteSingleLine(std::string_view file, std::string_view line, WriteProblem* problem = nullptr) {
+  auto stream = OpenGameFile(AppFilePath(file), TextStream::ForWriting, true, problem);
   if (stream) {
     stream->WriteLine(line);
     if (stream->Close()) return true;
+    if (problem) *problem = stream->Problem();
   }
   ReportContentError(file, 0, "could not be written");
   return false;
@@ -93,7 +95,14 @@ bool GameRunningMarkerIsOn() {
   return line && EqualsNoCase(*line, "on");
 }
 
-bool WriteGameRunningMarker(bool on) { return WriteSingleLine(kGameRunningFile, on ? "On" : "Off"); }
+bool WriteGameRunningMarker(bool on) {
+  // Without the marker a crash offers no safe mode next time: as much the
+  // player's business as a lost save.
+  WriteProblem problem;
+  if (WriteSingleLine(kGameRunningFile, on ? "On" : "Off", &problem)) return true;
+  ReportFileNotKept(problem);
+  return false;
+}
 
 bool SaveOptions() {
   bool saved = WriteSingleLine("\\personalize.txt", g_bPersonalize ? "On" : "Off");

@@ -43,6 +43,7 @@ void ReadGameMode(bool createMissing = true);
 bool GameRunningMarkerIsOn();
 
 // Writes the crash marker: "On" as a run starts, "Off" when it ends in order.
+// A marker that cannot be written is told as a save that failed.
 bool WriteGameRunningMarker(bool on);
 
 // Writes the photo, graphics and difficulty files, in that order. False when

@@ -1,8 +1,8 @@
 #include "program/text_stream.h"
 
-#include <fstream>
-#include <iterator>
 #include <system_error>
+
+#include "util/regular_files.h"
 
 namespace pimbrook {
 
@@ -22,31 +22,27 @@ std::vector<std::string> SplitTextLines(std::string_view content) {
   return lines;
 }
 
-namespace {
-bool ReadWholeFile(const fs::path& path, std::string& content) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
-}
-}  // namespace
-
-std::unique_ptr<TextStream> TextStream::Open(const fs::path& path, Mode mode) {
+std::unique_ptr<TextStream> TextStream::Open(const fs::path& path, Mode mode, WriteProblem* problem) {
   std::unique_ptr<TextStream> stream(new TextStream(path, mode));
   if (mode == ForReading) {
-    std::error_code error;
-    if (!fs::is_regular_file(path, error)) return nullptr;
     std::string content;
-    if (!ReadWholeFile(path, content)) return nullptr;
+    if (!ReadRegularFile(path, content)) return nullptr;
     stream->lines_ = SplitTextLines(content);
     return stream;
   }
   std::string existing;
   if (mode == ForAppending) {
     std::error_code error;
-    if (fs::is_regular_file(path, error) && !ReadWholeFile(path, existing)) return nullptr;
+    std::string why;
+    if (fs::is_regular_file(path, error) && !ReadRegularFile(path, existing, &why)) {
+      if (problem) *problem = {path, why};
+      return nullptr;
+    }
   }
-  if (!stream->writer_.Open(path)) return nullptr;
+  if (!stream->writer_.Open(path)) {
+    if (problem) *problem = stream->writer_.Problem();
+    return nullptr;
+  }
   stream->writer_.Stream() << existing;
   return stream;
 }

@@ -21,8 +21,10 @@ class TextStream {
   TextStream(const TextStream&) = delete;
   TextStream& operator=(const TextStream&) = delete;
 
-  // Opens path (already resolved) in the mode; none when it cannot.
-  static std::unique_ptr<TextStream> Open(const std::filesystem::path& path, Mode mode);
+  // Opens path (already resolved) in the mode; none when it cannot (for
+  // writing, problem then says why). Only a regular file is read.
+  static std::unique_ptr<TextStream> Open(const std::filesystem::path& path, Mode mode,
+                                          WriteProblem* problem = nullptr);
 
   // Reading. ReadLine gives the empty string past the end.
   bool AtEndOfStream() const { return nextLine_ >= lines_.size(); }
@@ -37,6 +39,8 @@ class TextStream {
   // Ends the stream: a written file replaces the old one. False when the
   // write failed (the old file is then untouched).
   bool Close();
+  // Why the written file could not replace the old one.
+  WriteProblem Problem() const { return writer_.Problem(); }
 
   Mode GetMode() const { return mode_; }
   const std::filesystem::path& Path() const { return path_; }

@@ -10,6 +10,7 @@
 #include "program/content_reader.h"
 #include "program/orderly_stop.h"
 #include "program/program_state.h"
+#include "program/progress_notices.h"
 #include "program/settings.h"
 #include "render/global_resources.h"
 #include "render/graphics.h"
@@ -83,6 +84,7 @@ bool StartUpSteps(std::int32_t surface) {
 bool StartGame(const std::string& programFolder, std::int32_t surface) {
   g_strAppPath = programFolder;
   ClearOrderlyStop();
+  ResetProgressNotices();
   WriteGameRunningMarker(true);
   g_bReleasingGlobals = false;
   g_bGameActive = true;

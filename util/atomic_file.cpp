@@ -50,6 +50,14 @@ void RemoveStaleTemporaries(const fs::path& target) {
   }
 }
 
+// The reason of a failed call in plain words; a folder where the file
+// should be is said as such.
+std::string ReasonOf(int error, const fs::path& target) {
+  std::error_code ignored;
+  if (fs::is_directory(target, ignored)) return "a folder has the name " + target.filename().string();
+  return std::strerror(error);
+}
+
 void SyncFolder(const fs::path& folder) {
   const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
@@ -62,12 +70,14 @@ bool AtomicFileWriter::Open(const fs::path& target) {
   Abandon();
   target_ = ResolvePathForWriting(target.string());
   error_.clear();
+  reason_.clear();
   const std::string name = "." + target_.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
                            std::to_string(g_temporaryCounter++);
   temporary_ = target_.parent_path() / name;
   stream_.open(temporary_, std::ios::binary | std::ios::trunc);
   if (!stream_.is_open()) {
-    error_ = "cannot create " + temporary_.string() + ": " + std::strerror(errno);
+    reason_ = std::strerror(errno);
+    error_ = "cannot create " + temporary_.string() + ": " + reason_;
     temporary_.clear();
     return false;
   }
@@ -76,26 +86,32 @@ bool AtomicFileWriter::Open(const fs::path& target) {
 
 bool AtomicFileWriter::Commit() {
   if (!stream_.is_open()) {
-    if (error_.empty()) error_ = "nothing to write";
+    if (error_.empty()) error_ = reason_ = "nothing to write";
     return false;
   }
+  errno = 0;
   stream_.flush();
   const bool written = stream_.good();
+  int lastError = errno;
   stream_.close();
   if (!written || stream_.fail()) {
-    error_ = "cannot write " + target_.string();
+    if (lastError == 0) lastError = errno;
+    reason_ = lastError ? std::strerror(lastError) : "the file could not be written in full";
+    error_ = "cannot write " + target_.string() + ": " + reason_;
     Abandon();
     return false;
   }
   if (!SyncFile(temporary_)) {
-    error_ = "cannot sync " + temporary_.string();
+    reason_ = std::strerror(errno);
+    error_ = "cannot sync " + temporary_.string() + ": " + reason_;
     Abandon();
     return false;
   }
   std::error_code error;
   fs::rename(temporary_, target_, error);
   if (error) {
-    error_ = "cannot replace " + target_.string() + ": " + error.message();
+    reason_ = ReasonOf(error.value(), target_);
+    error_ = "cannot replace " + target_.string() + ": " + reason_;
     Abandon();
     return false;
   }
@@ -116,16 +132,18 @@ void AtomicFileWriter::Abandon() {
 }
 
 bool WriteFileAtomically(const fs::path& target, const std::function<bool(std::ostream&)>& write,
-                         std::string* error) {
+                         std::string* error, WriteProblem* problem) {
   AtomicFileWriter writer;
   bool ok = writer.Open(target);
   if (ok && !write(writer.Stream())) {
     writer.Abandon();
     if (error) *error = "writing " + target.string() + " was abandoned";
+    if (problem) *problem = {target, "its writing was abandoned"};
     return false;
   }
   if (ok) ok = writer.Commit();
   if (!ok && error) *error = writer.Error();
+  if (!ok && problem) *problem = writer.Problem();
   return ok;
 }
 

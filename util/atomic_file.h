@@ -10,6 +10,13 @@
 
 namespace pimbrook {
 
+// Why a file could not be written: the file it was to become and the
+// reason in plain words ("No space left on device").
+struct WriteProblem {
+  std::filesystem::path file;
+  std::string reason;
+};
+
 class AtomicFileWriter {
  public:
   AtomicFileWriter() = default;
@@ -34,17 +41,20 @@ class AtomicFileWriter {
 
   const std::string& Error() const { return error_; }
   const std::filesystem::path& Target() const { return target_; }
+  // The file and the plain reason of the last failure.
+  WriteProblem Problem() const { return {target_, reason_}; }
 
  private:
   std::filesystem::path target_;
   std::filesystem::path temporary_;
   std::ofstream stream_;
   std::string error_;
+  std::string reason_;
 };
 
 // Writes target through write(); the file is replaced only when write returns
 // true and everything reached the disk.
 bool WriteFileAtomically(const std::filesystem::path& target, const std::function<bool(std::ostream&)>& write,
-                         std::string* error = nullptr);
+                         std::string* error = nullptr, WriteProblem* problem = nullptr);
 
 }  // namespace pimbrook

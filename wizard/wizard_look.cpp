@@ -3,6 +3,7 @@
 #include <QImageReader>
 
 #include "dialogs/dialog_look.h"
+#include "util/regular_files.h"
 
 namespace pimbrook {
 
@@ -14,6 +15,8 @@ QFont StageHeadingFont() {
 }
 
 std::optional<QImage> ReadPictureFile(const std::string& path) {
+  // A pipe would wait for a writer, a device read without end.
+  if (IsPipeOrDevice(path)) return std::nullopt;
   QImageReader reader(QString::fromStdString(path));
   reader.setDecideFormatFromContent(true);
   QImage image = reader.read();

@@ -13,6 +13,7 @@
 #include "player_services.h"
 #include "program/orderly_stop.h"
 #include "program/program_state.h"
+#include "program/progress_notices.h"
 #include "program/settings.h"
 #include "program/writable_files.h"
 #include "run/game_run.h"
@@ -210,6 +211,10 @@ int RunPlay(const std::vector<std::string>& arguments) {
   }
   if (GameRunning()) ShutdownGame();
   SetTraceSink(nullptr);
+  if (SomeFileNotKept() && status == 0) {
+    std::cerr << "pimbrook-dev play: the game's progress could not be saved\n";
+    status = 1;
+  }
   if (const Expectation* unmet = trace.FirstUnmet(); unmet && status == 0) {
     std::cerr << positional[1] << ":" << unmet->line << ": expected \"" << unmet->text
               << "\" is not in the trace after the lines expected before it\n";

@@ -9,11 +9,14 @@
 #include <cstdint>
 #include <ctime>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "logic/saved_game.h"
 #include "platform/web/page_calls.h"
 #include "platform/web/web_platform.h"
 #include "program/program_state.h"
+#include "program/progress_notices.h"
 #include "program/settings.h"
 #include "run/game_input.h"
 #include "run/game_put_away.h"
@@ -61,6 +64,11 @@ EMSCRIPTEN_KEEPALIVE int pimbrook_load() {
     SetUserDataFolder(kProgramFolder, kDataFolder);
     SetFileChangeObserver([](const std::filesystem::path& path) { web::PageFileChanged(path.c_str()); });
     SetProgramEndHandler([] { web::PageGameEnded(); });
+    // The player's files are in the browser; a file of them is the copy
+    // that survives the browser forgetting them.
+    SetProgressWords(
+        {"this browser",
+         "Save your progress to a file (Game Options, \"Save progress to a file\") to keep it."});
   }
   g_strAppPath = kProgramFolder;
   ResetOptions();
@@ -110,6 +118,22 @@ EMSCRIPTEN_KEEPALIVE void pimbrook_end() { pimbrook::ShutdownGame(); }
 EMSCRIPTEN_KEEPALIVE void pimbrook_page_hidden() { pimbrook::PutGameAway(); }
 EMSCRIPTEN_KEEPALIVE void pimbrook_page_shown() { pimbrook::BringGameBack(); }
 EMSCRIPTEN_KEEPALIVE int pimbrook_running() { return pimbrook::GameRunning() ? 1 : 0; }
+
+// Whether the file at path reads whole as a saved game, before a progress
+// file replaces the player's: "" when it does, else the line and what is
+// wrong ("line 5: x is not a number: ...").
+EMSCRIPTEN_KEEPALIVE const char* pimbrook_check_saved_game(const char* path) {
+  static std::string answer;
+  pimbrook::MementoList mementos;
+  pimbrook::SavedGameProblem problem;
+  if (pimbrook::ParseSavedGame(path, mementos, problem)) {
+    answer.clear();
+  } else {
+    answer =
+        (problem.line > 0 ? "line " + std::to_string(problem.line) + ": " : std::string()) + problem.message;
+  }
+  return answer.c_str();
+}
 
 }  // extern "C"
 

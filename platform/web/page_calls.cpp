@@ -3,36 +3,68 @@
 #include <emscripten/emscripten.h>
 
 // Each call goes to Module.pimbrookPage; a page without the member (a test
-// harness) simply gets nothing.
+// harness) simply gets nothing. Nothing the page throws may unwind through
+// the engine's frames (it would leave the game half way through a call, its
+// state torn): each call catches and reports it.
 EM_JS(void, pimbrook_page_show_message, (const char* text, const char* title), {
-  const page = Module.pimbrookPage;
-  if (page && page.showMessage) page.showMessage(UTF8ToString(text), UTF8ToString(title));
+  try {
+    const page = Module.pimbrookPage;
+    if (page && page.showMessage) page.showMessage(UTF8ToString(text), UTF8ToString(title));
+  } catch (error) {
+    console.error("The page failed in a call of the game:", error);
+  }
 });
 EM_JS(void, pimbrook_page_open_url, (const char* address), {
-  const page = Module.pimbrookPage;
-  if (page && page.openUrl) page.openUrl(UTF8ToString(address));
+  try {
+    const page = Module.pimbrookPage;
+    if (page && page.openUrl) page.openUrl(UTF8ToString(address));
+  } catch (error) {
+    console.error("The page failed in a call of the game:", error);
+  }
 });
 EM_JS(void, pimbrook_page_file_changed, (const char* path), {
-  const page = Module.pimbrookPage;
-  if (page && page.fileChanged) page.fileChanged(UTF8ToString(path));
+  try {
+    const page = Module.pimbrookPage;
+    if (page && page.fileChanged) page.fileChanged(UTF8ToString(path));
+  } catch (error) {
+    console.error("The page failed in a call of the game:", error);
+  }
 });
 EM_JS(void, pimbrook_page_game_ended, (), {
-  const page = Module.pimbrookPage;
-  if (page && page.gameEnded) page.gameEnded();
+  try {
+    const page = Module.pimbrookPage;
+    if (page && page.gameEnded) page.gameEnded();
+  } catch (error) {
+    console.error("The page failed in a call of the game:", error);
+  }
 });
 EM_JS(double, pimbrook_page_sound_duration, (const char* path), {
-  const page = Module.pimbrookPage;
-  return page && page.soundDuration ? page.soundDuration(UTF8ToString(path)) : -1;
+  try {
+    const page = Module.pimbrookPage;
+    return page && page.soundDuration ? page.soundDuration(UTF8ToString(path)) : -1;
+  } catch (error) {
+    console.error("The page failed in a call of the game:", error);
+    return -1;
+  }
 });
 EM_JS(void, pimbrook_page_sound_start,
       (int voice, const char* path, double offset, double rate, double leftGain, double rightGain), {
-        const page = Module.pimbrookPage;
-        if (page && page.soundStart)
-          page.soundStart(voice, UTF8ToString(path), offset, rate, leftGain, rightGain);
+        try {
+          const page = Module.pimbrookPage;
+          if (page && page.soundStart)
+            page.soundStart(voice, UTF8ToString(path), offset, rate, leftGain, rightGain);
+
+        } catch (error) {
+          console.error("The page failed in a call of the game:", error);
+        }
       });
 EM_JS(void, pimbrook_page_sound_stop, (int voice), {
-  const page = Module.pimbrookPage;
-  if (page && page.soundStop) page.soundStop(voice);
+  try {
+    const page = Module.pimbrookPage;
+    if (page && page.soundStop) page.soundStop(voice);
+  } catch (error) {
+    console.error("The page failed in a call of the game:", error);
+  }
 });
 
 namespace pimbrook::web {

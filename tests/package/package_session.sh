@@ -1,11 +1,12 @@
 # Sourced by the tests of the installed game: the unpacked package of
 # package_unpack.sh, the work folder of work_session.sh, and as_player to
 # run a command as a player with a home of their own. Root may write
-# anywhere, so as root the player is the unprivileged user nobody.
-root=$1/root
+# anywhere, so as root the player is the unprivileged user nobody, who can
+# reach only what lies under the system's temporary folder.
+root=$(cat "$1/unpacked" 2>/dev/null || true)/root
 program=$root/usr/lib/pimbrook
 [[ -d $program ]] || { echo "FAIL: no unpacked package in $1" >&2; exit 1; }
-source "$(dirname "${BASH_SOURCE[0]}")/../e2e/work_session.sh"
+TMPDIR=/tmp source "$(dirname "${BASH_SOURCE[0]}")/../e2e/work_session.sh"
 chmod 755 "$work"
 
 player_uid=$(id -u)

@@ -1,17 +1,23 @@
 #!/usr/bin/env bash
-# Makes the Debian package of a build and unpacks it (no root rights needed)
-# into ROOT/root, with the installed program folder read-only.
+# Makes the Debian package of a build in ROOT and unpacks it (no root
+# rights needed), with the installed program folder read-only. The tests
+# play it as another user, who may not enter the checkout (a mode-700 home):
+# it is unpacked into a fresh folder of mode 755 under the system's
+# temporary folder, named in ROOT/unpacked.
 # usage: package_unpack.sh BUILD_DIR ROOT
 set -euo pipefail
 build=$1 root=$2
-chmod -R u+w "$root" 2>/dev/null || true
-rm -rf "$root"
+bash "$(dirname "$0")/package_remove.sh" "$root"
 mkdir -p "$root"
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$root/cpack" >"$root/cpack.log" 2>&1 ||
   { cat "$root/cpack.log" >&2; exit 1; }
 deb=$(ls "$root"/cpack/pimbrook_*.deb)
-dpkg-deb -x "$deb" "$root/root"
+unpacked=$(mktemp -d -p /tmp pimbrook-package.XXXXXX)
+chmod 755 "$unpacked"
+echo "$unpacked" >"$root/unpacked"
+dpkg-deb -x "$deb" "$unpacked/root"
 ln -s "$deb" "$root/pimbrook.deb"
+root=$unpacked
 
 program="$root/root/usr/lib/pimbrook"
 for file in usr/games/pimbrook usr/bin/pimbrook-dev usr/lib/pimbrook/Info/screens.txt \

@@ -38,7 +38,7 @@ const fs::path kProgramFolder = PIMBROOK_PROGRAM_DIR;
 // its files there).
 class SampleRun {
  public:
-  SampleRun() {
+  explicit SampleRun(SoftwareDevice::Loops loops = SoftwareDevice::Loops::Vector) : device(loops) {
     fs::copy(kProgramFolder / "Info", folder.Path() / "Info", fs::copy_options::recursive);
     fs::copy(kProgramFolder / "screens", folder.Path() / "screens", fs::copy_options::recursive);
     Platform().device = &device;
@@ -72,8 +72,8 @@ double CopyNanoseconds() {
 constexpr int kWarmUpFrames = 20;
 constexpr int kMeasuredFrames = 300;
 
-void BM_SampleScreenFrameWithEffects(benchmark::State& state, const char* screen) {
-  SampleRun run;
+void SampleScreenFrame(benchmark::State& state, const char* screen, SoftwareDevice::Loops loops) {
+  SampleRun run(loops);
   if (!run.started) {
     state.SkipWithError("the sample game did not start (is the program folder built?)");
     return;
@@ -93,6 +93,16 @@ void BM_SampleScreenFrameWithEffects(benchmark::State& state, const char* screen
   state.counters["times_copy"] = benchmark::Counter(
       copy * 1e-9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
+void BM_SampleScreenFrameWithEffects(benchmark::State& state, const char* screen) {
+  SampleScreenFrame(state, screen, SoftwareDevice::Loops::Vector);
+}
+// The same on the device's plain loops, as on a processor without vectors.
+void BM_SampleScreenFramePlainLoops(benchmark::State& state, const char* screen) {
+  SampleScreenFrame(state, screen, SoftwareDevice::Loops::Plain);
+}
+BENCHMARK_CAPTURE(BM_SampleScreenFramePlainLoops, floor1hall1, "floor1hall1")
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(kMeasuredFrames);
 BENCHMARK_CAPTURE(BM_SampleScreenFrameWithEffects, floor1hall1, "floor1hall1")
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(kMeasuredFrames);

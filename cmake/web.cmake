@@ -19,13 +19,47 @@ set_target_properties(pimbrook-dev PROPERTIES SUFFIX ".js")
 # page's own files, and a service worker that caches them for offline play.
 set(PIMBROOK_SITE_DIR ${CMAKE_BINARY_DIR}/site)
 
+# The page's engine twice: with wasm SIMD (the pixel loops on 128-bit
+# vectors) and without, for browsers that lack it (Safari before 16.4).
+# The page probes the browser and loads one; the service worker caches
+# only that one. NAME_simd: the library NAME compiled with SIMD, linking
+# the SIMD copies of the libraries it links.
+function(pimbrook_simd_copy name)
+  get_target_property(sources ${name} SOURCES)
+  get_target_property(folder ${name} SOURCE_DIR)
+  list(TRANSFORM sources PREPEND ${folder}/ REGEX "^[^/]")
+  add_library(${name}_simd STATIC ${sources})
+  foreach(property INCLUDE_DIRECTORIES INTERFACE_INCLUDE_DIRECTORIES COMPILE_DEFINITIONS
+                   INTERFACE_COMPILE_DEFINITIONS COMPILE_OPTIONS)
+    get_target_property(value ${name} ${property})
+    if(value)
+      set_property(TARGET ${name}_simd PROPERTY ${property} ${value})
+    endif()
+  endforeach()
+  get_target_property(links ${name} LINK_LIBRARIES)
+  foreach(link ${links})
+    if(TARGET ${link}_simd)
+      set(link ${link}_simd)
+    endif()
+    target_link_libraries(${name}_simd PUBLIC ${link})
+  endforeach()
+  target_compile_options(${name}_simd PRIVATE -msimd128)
+endfunction()
+pimbrook_simd_copy(pimbrook_engine)
+pimbrook_simd_copy(pimbrook_stb_image)
+
+# pimbrook.js and pimbrook.wasm without SIMD, pimbrook-simd.* with it.
 file(GLOB web_platform_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/*.cpp)
 file(GLOB web_app_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/web/*.cpp)
-add_executable(pimbrook ${web_app_sources} ${web_platform_sources})
+foreach(target pimbrook pimbrook-simd)
+  add_executable(${target} ${web_app_sources} ${web_platform_sources})
+  target_link_options(${target} PRIVATE ${PIMBROOK_WASM_LINK} -sENVIRONMENT=web -sFORCE_FILESYSTEM=1 "-sEXPORTED_FUNCTIONS=['_main','_malloc','_free']"
+                      "-sEXPORTED_RUNTIME_METHODS=['FS','addRunDependency','removeRunDependency','UTF8ToString']")
+  set_target_properties(${target} PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${PIMBROOK_SITE_DIR})
+endforeach()
 target_link_libraries(pimbrook PRIVATE pimbrook_engine pimbrook_stb_image)
-target_link_options(pimbrook PRIVATE ${PIMBROOK_WASM_LINK} -sENVIRONMENT=web -sFORCE_FILESYSTEM=1 "-sEXPORTED_FUNCTIONS=['_main','_malloc','_free']"
-                    "-sEXPORTED_RUNTIME_METHODS=['FS','addRunDependency','removeRunDependency','UTF8ToString']")
-set_target_properties(pimbrook PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${PIMBROOK_SITE_DIR})
+target_link_libraries(pimbrook-simd PRIVATE pimbrook_engine_simd pimbrook_stb_image_simd)
+target_compile_options(pimbrook-simd PRIVATE -msimd128)
 
 # The content as the page reads it, under /game.
 file(GLOB_RECURSE web_content_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*)
@@ -78,18 +112,24 @@ add_custom_command(
   OUTPUT ${PIMBROOK_SITE_DIR}/sw.js
   COMMAND ${CMAKE_COMMAND} -DSITE=${PIMBROOK_SITE_DIR} -DTEMPLATE=${CMAKE_SOURCE_DIR}/web/sw.js.in -P
           ${CMAKE_SOURCE_DIR}/cmake/web_service_worker.cmake
-  DEPENDS pimbrook ${PIMBROOK_SITE_DIR}/game.data ${PIMBROOK_SITE_DIR}/page.stamp ${web_icons}
+  DEPENDS pimbrook pimbrook-simd ${PIMBROOK_SITE_DIR}/game.data ${PIMBROOK_SITE_DIR}/page.stamp ${web_icons}
           ${CMAKE_SOURCE_DIR}/web/sw.js.in
           ${CMAKE_SOURCE_DIR}/cmake/web_service_worker.cmake
   COMMENT "Writing the service worker")
 add_custom_target(site ALL DEPENDS ${PIMBROOK_SITE_DIR}/sw.js ${PIMBROOK_SITE_DIR}/game-data.js)
 
 # The browser's frame benchmark (bench/web/run.js compares it with the
-# native one): the sample game from the original content, headless sound.
-add_executable(pimbrook-frame-bench EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/bench/web/frame_bench_web.cpp)
+# native one), in both builds: the sample game from the original content,
+# headless sound. frame_bench.html?simd runs the SIMD one.
+foreach(target pimbrook-frame-bench pimbrook-frame-bench-simd)
+  add_executable(${target} EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/bench/web/frame_bench_web.cpp)
+  target_link_options(${target} PRIVATE ${PIMBROOK_WASM_LINK} -sENVIRONMENT=web
+                      --preload-file ${CMAKE_SOURCE_DIR}/content@/game)
+  set_target_properties(${target} PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+  add_custom_command(TARGET ${target} POST_BUILD
+                     COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/bench/web/frame_bench.html ${CMAKE_BINARY_DIR}/bench)
+endforeach()
 target_link_libraries(pimbrook-frame-bench PRIVATE pimbrook_engine pimbrook_stb_image)
-target_link_options(pimbrook-frame-bench PRIVATE ${PIMBROOK_WASM_LINK} -sENVIRONMENT=web
-                    --preload-file ${CMAKE_SOURCE_DIR}/content@/game)
-set_target_properties(pimbrook-frame-bench PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
-add_custom_command(TARGET pimbrook-frame-bench POST_BUILD
-                   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/bench/web/frame_bench.html ${CMAKE_BINARY_DIR}/bench)
+target_link_libraries(pimbrook-frame-bench-simd PRIVATE pimbrook_engine_simd pimbrook_stb_image_simd)
+target_compile_options(pimbrook-frame-bench-simd PRIVATE -msimd128)
+add_custom_target(pimbrook-frame-benches DEPENDS pimbrook-frame-bench pimbrook-frame-bench-simd)

@@ -1,21 +1,26 @@
 #include "platform/software_device.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <utility>
+
+#include "platform/software_device_rows.h"
 
 namespace pimbrook {
 
 namespace {
 
-constexpr std::uint32_t kOpaque = 0xFF000000u;
-constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
+using pixels::Bilinear;
+using pixels::kOpaque;
+using pixels::kWhite;
+using pixels::Landing;
+using pixels::Modulate;
 // Coordinates far outside the screen are cut to this before becoming integers.
 constexpr double kFar = 1.0e6;
 
 // Point sprites are at most this many pixels across.
 constexpr int kLargestPoint = 256;
+static_assert(kLargestPoint + 2 <= rows::SpriteColumns::kMost, "a point's columns fit");
 
 // A texture coordinate as a position in 1/256 texel from the first texel's
 // centre; coordinates outside [-1, 2] (or not numbers) are brought in.
@@ -28,61 +33,8 @@ bool Finite(const ScreenVertex& v) {
   return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.tu) && std::isfinite(v.tv);
 }
 
-std::uint32_t Channel(std::uint32_t color, int shift) { return (color >> shift) & 0xFFu; }
-
 // The first pixel whose centre is at or right of edge.
 long FirstPixel(double edge) { return static_cast<long>(std::ceil(std::clamp(edge, -kFar, kFar) - 0.5)); }
-
-std::uint32_t Modulate(std::uint32_t texel, std::uint32_t diffuse) {
-  if (diffuse == kWhite) return texel;
-  std::uint32_t out = 0;
-  for (int shift = 0; shift < 32; shift += 8)
-    out |= ((Channel(texel, shift) * Channel(diffuse, shift) + 127) / 255) << shift;
-  return out;
-}
-
-// The four texels around a sample point mixed by its fractions (1/256
-// texel) to the right (fx) and down (fy).
-[[gnu::always_inline]] inline std::uint32_t Bilinear(std::uint32_t t00, std::uint32_t t10, std::uint32_t t01,
-                                                     std::uint32_t t11, std::uint32_t fx, std::uint32_t fy) {
-  const std::uint32_t w00 = (256 - fx) * (256 - fy), w10 = fx * (256 - fy);
-  const std::uint32_t w01 = (256 - fx) * fy, w11 = fx * fy;
-  std::uint32_t out = 0;
-  for (int shift = 0; shift < 32; shift += 8) {
-    const std::uint32_t c = (Channel(t00, shift) * w00 + Channel(t10, shift) * w10 +
-                             Channel(t01, shift) * w01 + Channel(t11, shift) * w11 + 32768) >>
-                            16;
-    out |= c << shift;
-  }
-  return out;
-}
-
-// Copies the opaque texels over out; true when some texel is partly
-// transparent. Runs of opaque texels (most pictures are opaque throughout)
-// are copied without reading what was there. Kept out of line so the
-// compiler vectorises it.
-[[gnu::noinline]] bool CopyOpaque(std::uint32_t* __restrict out, const std::uint32_t* __restrict texels,
-                                  long count) {
-  constexpr long kRun = 64;
-  std::uint32_t partial = 0;
-  for (long start = 0; start < count; start += kRun) {
-    const long n = std::min(kRun, count - start);
-    std::uint32_t all = 0xFF000000u;
-    for (long i = 0; i < n; ++i) all &= texels[start + i];
-    if ((all >> 24) == 0xFF) {
-      std::copy(texels + start, texels + start + n, out + start);
-      continue;
-    }
-    for (long i = start; i < start + n; ++i) {
-      const std::uint32_t texel = texels[i];
-      const std::uint32_t alpha = texel >> 24;
-      const std::uint32_t opaque = 0u - static_cast<std::uint32_t>(alpha == 0xFF);
-      out[i] = (texel & opaque) | (out[i] & ~opaque);
-      partial |= static_cast<std::uint32_t>(alpha - 1 < 0xFE);
-    }
-  }
-  return partial != 0;
-}
 
 bool ValidTexture(const Texture* texture) {
   return texture && texture->width > 0 && texture->height > 0 &&
@@ -92,11 +44,35 @@ bool ValidTexture(const Texture* texture) {
 
 }  // namespace
 
-SoftwareDevice::SoftwareDevice()
+SoftwareDevice::SoftwareDevice(Loops loops)
     : back_(static_cast<std::size_t>(kWidth) * kHeight, kOpaque),
-      frame_(static_cast<std::size_t>(kWidth) * kHeight, kOpaque) {}
+      frame_(static_cast<std::size_t>(kWidth) * kHeight, kOpaque),
+      rowsToClear_(kHeight, 0),
+      vectors_(loops == Loops::Vector && rows::VectorsBuiltIn()) {}
 
-void SoftwareDevice::Clear(std::uint32_t argb) { std::fill(back_.begin(), back_.end(), kOpaque | argb); }
+void SoftwareDevice::Clear(std::uint32_t argb) {
+  // Held until each row is drawn on: most frames cover every row with an
+  // opaque background next.
+  clearColor_ = kOpaque | argb;
+  std::fill(rowsToClear_.begin(), rowsToClear_.end(), 1);
+  clearPending_ = true;
+}
+
+void SoftwareDevice::FillClearedRows(long top, long bottom) const {
+  if (!clearPending_) return;
+  for (long y = top; y < bottom; ++y) {
+    if (!rowsToClear_[y]) continue;
+    rowsToClear_[y] = 0;
+    const auto line = back_.begin() + y * kWidth;
+    std::fill(line, line + kWidth, clearColor_);
+  }
+  if (top == 0 && bottom == kHeight) clearPending_ = false;
+}
+
+const std::vector<std::uint32_t>& SoftwareDevice::BackBuffer() const {
+  FillClearedRows(0, kHeight);
+  return back_;
+}
 
 void SoftwareDevice::SetTexture(std::shared_ptr<const Texture> texture) {
   // A texture whose pixels do not match its size reads as none.
@@ -106,35 +82,14 @@ void SoftwareDevice::SetTexture(std::shared_ptr<const Texture> texture) {
 void SoftwareDevice::Present() {
   // The next frame starts with a clear: hand the drawn buffer over instead
   // of copying it.
+  FillClearedRows(0, kHeight);
   frame_.swap(back_);
   if (presentHandler_) presentHandler_(frame_);
 }
 
-[[gnu::always_inline]] inline void SoftwareDevice::Put(std::uint32_t& destination,
-                                                       std::uint32_t source) const {
-  if (!blending_) {
-    destination = kOpaque | source;
-    return;
-  }
-  const std::uint32_t a = source >> 24;
-  if (a == 0) return;
-  if (blendMode_ == BlendMode::AlphaInverseAlpha && a == 255) {
-    destination = kOpaque | source;
-    return;
-  }
-  std::uint32_t out = kOpaque;
-  for (int shift = 0; shift < 24; shift += 8) {
-    const std::uint32_t s = Channel(source, shift);
-    const std::uint32_t d = Channel(destination, shift);
-    std::uint32_t c;
-    if (blendMode_ == BlendMode::AlphaInverseAlpha) {
-      c = (s * a + d * (255 - a) + 127) / 255;
-    } else {
-      c = std::min<std::uint32_t>(255, d + (s * a + 127) / 255);
-    }
-    out |= c << shift;
-  }
-  destination = out;
+Landing SoftwareDevice::CurrentLanding() const {
+  if (!blending_) return Landing::Replace;
+  return blendMode_ == BlendMode::AlphaInverseAlpha ? Landing::Over : Landing::Add;
 }
 
 [[gnu::always_inline]] inline std::uint32_t SoftwareDevice::TexelAt(int x, int y) const {
@@ -194,35 +149,39 @@ bool SoftwareDevice::TryCopyRectangle(const ScreenVertex* v) {
   const long left = std::max(0L, firstColumn), right = std::min<long>(kWidth, firstColumn + columns);
   const long top = std::max(0L, firstRow), bottom = std::min<long>(kHeight, firstRow + rows);
   const std::uint32_t diffuse = a.diffuse;
-  // Pictures drawn as they are over what is there: the usual case, kept fast.
-  const bool plain = texture_ && diffuse == kWhite && blending_ && blendMode_ == BlendMode::AlphaInverseAlpha;
-  const long lastTexelX = texture_ ? texture_->width - 1 : 0;
+  const Landing landing = CurrentLanding();
+  if (!texture_) {
+    FillClearedRows(top, bottom);
+    for (long y = top; y < bottom; ++y) {
+      std::uint32_t* line = back_.data() + static_cast<std::size_t>(y) * kWidth;
+      for (long x = left; x < right; ++x) pixels::Land(landing, line[x], diffuse);
+    }
+    return true;
+  }
+  const long lastTexelX = texture_->width - 1;
+  const long shift = texelX - firstColumn;
+  // Columns whose texel lies inside the picture go through the row loop;
+  // those past its edges repeat the edge texels.
+  const long end = std::clamp(lastTexelX + 1 - shift, left, right);
+  const long start = std::clamp(-shift, left, end);
+  const bool wholeRows = start == 0 && end == kWidth;
   for (long y = top; y < bottom; ++y) {
     std::uint32_t* line = back_.data() + static_cast<std::size_t>(y) * kWidth;
-    if (!texture_) {
-      for (long x = left; x < right; ++x) Put(line[x], diffuse);
-      continue;
-    }
     const long ty = std::clamp<long>(texelY + (y - firstRow), 0, texture_->height - 1);
     const std::uint32_t* row = texture_->pixels.data() + static_cast<std::size_t>(ty) * texture_->width;
-    const long shift = texelX - firstColumn;
-    long x = left;
-    if (plain) {
-      // Columns whose texel lies inside the picture: opaque texels are
-      // copied in one pass the compiler can vectorise, the few partly
-      // transparent ones blended after.
-      const long end = std::clamp(lastTexelX + 1 - shift, left, right);
-      x = std::clamp(-shift, left, end);
-      for (long c = left; c < x; ++c) Put(line[c], row[std::clamp(c + shift, 0L, lastTexelX)]);
-      if (CopyOpaque(line + x, row + x + shift, end - x)) {
-        for (long c = x; c < end; ++c) {
-          const std::uint32_t texel = row[c + shift];
-          if (texel < 0xFF000000u) Put(line[c], texel);
-        }
+    const std::uint32_t* cleared = nullptr;
+    if (clearPending_ && rowsToClear_[y]) {
+      if (wholeRows) {
+        // The row is written from edge to edge: over the clear colour, once.
+        cleared = &clearColor_;
+        rowsToClear_[y] = 0;
+      } else {
+        FillClearedRows(y, y + 1);
       }
-      x = end;
     }
-    for (; x < right; ++x) Put(line[x], Modulate(row[std::clamp(x + shift, 0L, lastTexelX)], diffuse));
+    for (long x = left; x < start; ++x) pixels::Land(landing, line[x], Modulate(row[0], diffuse));
+    rows::DrawPictureRow(vectors_, line + start, row + start + shift, end - start, diffuse, landing, cleared);
+    for (long x = end; x < right; ++x) pixels::Land(landing, line[x], Modulate(row[lastTexelX], diffuse));
   }
   return true;
 }
@@ -241,6 +200,8 @@ void SoftwareDevice::DrawTriangle(const ScreenVertex& a, const ScreenVertex& b, 
   const double minY = std::min({a.y, b.y, c.y}), maxY = std::max({a.y, b.y, c.y});
   const long left = std::max(0L, FirstPixel(minX)), right = std::min<long>(kWidth, FirstPixel(maxX) + 1);
   const long top = std::max(0L, FirstPixel(minY)), bottom = std::min<long>(kHeight, FirstPixel(maxY) + 1);
+  FillClearedRows(top, bottom);
+  const Landing landing = CurrentLanding();
 
   // Edge i runs from p[i] to p[i + 1]; a point on it counts only on a top
   // or left edge, so two triangles sharing an edge never both draw a pixel.
@@ -270,7 +231,8 @@ void SoftwareDevice::DrawTriangle(const ScreenVertex& a, const ScreenVertex& b, 
       const double wa = w[1] / area, wb = w[2] / area, wc = w[0] / area;
       const double u = wa * p[0]->tu + wb * p[1]->tu + wc * p[2]->tu;
       const double v = wa * p[0]->tv + wb * p[1]->tv + wc * p[2]->tv;
-      Put(back_[static_cast<std::size_t>(y) * kWidth + x], Modulate(SampleLinear(u, v), color));
+      pixels::Land(landing, back_[static_cast<std::size_t>(y) * kWidth + x],
+                   Modulate(SampleLinear(u, v), color));
     }
   }
 }
@@ -288,46 +250,39 @@ void SoftwareDevice::DrawPoint(const ScreenVertex& vertex) {
   const long left = std::max(0L, FirstPixel(x0)), right = std::min<long>(kWidth, FirstPixel(x0 + size));
   const long top = std::max(0L, FirstPixel(y0)), bottom = std::min<long>(kHeight, FirstPixel(y0 + size));
   if (left >= right || top >= bottom) return;
+  const Landing landing = CurrentLanding();
+  // Blended with a vertex colour of no alpha (a faded particle), or added
+  // with no colour, a point changes nothing.
+  if (landing != Landing::Replace && (vertex.diffuse >> 24) == 0) return;
+  if (landing == Landing::Add && (vertex.diffuse & 0xFFFFFFu) == 0) return;
+  FillClearedRows(top, bottom);
   if (!texture_) {
     for (long y = top; y < bottom; ++y) {
       std::uint32_t* line = back_.data() + static_cast<std::size_t>(y) * kWidth;
-      for (long x = left; x < right; ++x) Put(line[x], Modulate(kWhite, vertex.diffuse));
+      for (long x = left; x < right; ++x) pixels::Land(landing, line[x], Modulate(kWhite, vertex.diffuse));
     }
     return;
   }
   // Where each column and row samples the texture, worked out once per
   // point: the texel pair (kept inside the texture) and the fraction
   // between them.
-  struct Sample {
-    int first, second;
-    std::uint32_t fraction;
-  };
-  std::array<Sample, kLargestPoint + 2> columns, rows;
-  const auto place = [](long position, int size) {
-    const int texel = static_cast<int>(position >> 8);
-    return Sample{std::clamp(texel, 0, size - 1), std::clamp(texel + 1, 0, size - 1),
-                  static_cast<std::uint32_t>(position & 255)};
-  };
+  rows::SpriteColumns columns;
   const int width = texture_->width, height = texture_->height;
-  for (long x = left; x < right; ++x)
-    columns[x - left] = place(TexelPosition(pointSprites_ ? (x + 0.5 - x0) / size : vertex.tu, width), width);
-  for (long y = top; y < bottom; ++y)
-    rows[y - top] = place(TexelPosition(pointSprites_ ? (y + 0.5 - y0) / size : vertex.tv, height), height);
+  for (long x = left; x < right; ++x) {
+    const long position = TexelPosition(pointSprites_ ? (x + 0.5 - x0) / size : vertex.tu, width);
+    const int texel = static_cast<int>(position >> 8);
+    columns.Set(static_cast<int>(x - left), std::clamp(texel, 0, width - 1),
+                std::clamp(texel + 1, 0, width - 1), static_cast<std::uint32_t>(position & 255));
+  }
   const std::uint32_t* pixels = texture_->pixels.data();
   for (long y = top; y < bottom; ++y) {
-    std::uint32_t* line = back_.data() + static_cast<std::size_t>(y) * kWidth;
-    const Sample& row = rows[y - top];
-    const std::uint32_t* upper = pixels + static_cast<std::size_t>(row.first) * width;
-    const std::uint32_t* lower = pixels + static_cast<std::size_t>(row.second) * width;
-    for (long x = left; x < right; ++x) {
-      const Sample& column = columns[x - left];
-      const std::uint32_t t00 = upper[column.first];
-      const std::uint32_t texel = column.fraction == 0 && row.fraction == 0
-                                      ? t00
-                                      : Bilinear(t00, upper[column.second], lower[column.first],
-                                                 lower[column.second], column.fraction, row.fraction);
-      Put(line[x], Modulate(texel, vertex.diffuse));
-    }
+    const long position = TexelPosition(pointSprites_ ? (y + 0.5 - y0) / size : vertex.tv, height);
+    const int texel = static_cast<int>(position >> 8);
+    const rows::SpriteRow row{pixels + static_cast<std::size_t>(std::clamp(texel, 0, height - 1)) * width,
+                              pixels + static_cast<std::size_t>(std::clamp(texel + 1, 0, height - 1)) * width,
+                              static_cast<std::uint32_t>(position & 255)};
+    rows::DrawSpriteRow(vectors_, back_.data() + static_cast<std::size_t>(y) * kWidth + left, right - left,
+                        columns, row, vertex.diffuse, landing);
   }
 }
 

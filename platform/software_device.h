@@ -16,6 +16,8 @@
 //   with 8-bit sub-texel weights.
 // - Colour = texel times vertex colour per channel, rounded; blending in
 //   8-bit integer arithmetic, rounded; the back buffer keeps no alpha.
+// - A clear is held until a row is drawn on or shown: a row that a picture
+//   then covers from edge to edge is written once, not cleared first.
 
 #include <cstdint>
 #include <functional>
@@ -23,12 +25,16 @@
 #include <vector>
 
 #include "platform/device.h"
+#include "platform/software_device_pixels.h"
 
 namespace pimbrook {
 
 class SoftwareDevice : public Device {
  public:
-  SoftwareDevice();
+  // The pixel loops: on 128-bit vectors where the build has them, or pixel
+  // by pixel. Both give the same pixels.
+  enum class Loops { Vector, Plain };
+  explicit SoftwareDevice(Loops loops = Loops::Vector);
 
   void Clear(std::uint32_t argb) override;
   void BeginScene() override { inScene_ = true; }
@@ -47,7 +53,7 @@ class SoftwareDevice : public Device {
   using PresentHandler = std::function<void(const std::vector<std::uint32_t>& frame)>;
   void SetPresentHandler(PresentHandler handler) { presentHandler_ = std::move(handler); }
 
-  const std::vector<std::uint32_t>& BackBuffer() const { return back_; }
+  const std::vector<std::uint32_t>& BackBuffer() const;
   bool InScene() const { return inScene_; }
   BlendMode CurrentBlendMode() const { return blendMode_; }
   bool AlphaBlending() const { return blending_; }
@@ -63,10 +69,18 @@ class SoftwareDevice : public Device {
   // sx, sy: positions in 1/256 texel from the first texel's centre.
   std::uint32_t SampleAt(long sx, long sy) const;
   std::uint32_t TexelAt(int x, int y) const;
-  void Put(std::uint32_t& destination, std::uint32_t source) const;
+  pixels::Landing CurrentLanding() const;
+  // Fills the rows of [top, bottom) that still wait for the last clear.
+  void FillClearedRows(long top, long bottom) const;
 
-  std::vector<std::uint32_t> back_;
+  // Mutable: a pending clear is carried out when the buffer is looked at.
+  mutable std::vector<std::uint32_t> back_;
   std::vector<std::uint32_t> frame_;
+  // Per row: still to be filled with clearColor_.
+  mutable std::vector<std::uint8_t> rowsToClear_;
+  mutable bool clearPending_ = false;
+  std::uint32_t clearColor_ = 0;
+  bool vectors_;
   std::shared_ptr<const Texture> texture_;
   BlendMode blendMode_ = BlendMode::AlphaInverseAlpha;
   bool blending_ = false;

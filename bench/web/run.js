@@ -1,13 +1,17 @@
-// The web budgets, measured in Debian's Chromium and compared with the
-// native build in the same run:
-// - the busiest sample frames in wasm against the native benchmark's;
-// - the engine's wasm and JavaScript, compressed; the content package
-//   against the content's files;
-// - page load to the start button, the tap to the first frame, memory.
+// The web budgets, measured against the native build on this machine:
+// - the busiest sample frames, native against a plain copy of the back
+//   buffer, and in wasm, plain and with SIMD, in Chromium, Firefox and
+//   WebKit against the native frame of the same run; three runs (--runs N),
+//   their median as the figure;
+// - in Chromium: the engine's wasm and JavaScript, compressed; the content
+//   package against the content's files; page load to the start button,
+//   the tap to the first frame, memory, the photo wizard's stages.
 //
 // Needs build/web (tools/build-web.sh, then
-// `cmake --build build/web --target pimbrook-frame-bench`) and build/bench
-// (see docs/PERFORMANCE.md). Usage: node bench/web/run.js
+// `cmake --build build/web --target pimbrook-frame-benches`), build/bench
+// (see docs/PERFORMANCE.md), the npm packages of this folder and of
+// tests/web, and Debian's chromium, firefox-esr, webkit2gtk-driver and xvfb.
+// Usage: node bench/web/run.js [--runs N] [--browsers chromium,firefox,webkit] [--frames-only]
 'use strict';
 const childProcess = require('child_process');
 const fs = require('fs');
@@ -19,38 +23,46 @@ const root = path.resolve(__dirname, '..', '..');
 const { launchChromium, waitReady } = require(path.join(root, 'tests/web/lib/harness'));
 const { serve } = require(path.join(root, 'tests/web/lib/static_server'));
 const { withOrientation } = require(path.join(root, 'tests/web/lib/exif'));
+const browsers = require('./browsers');
 
 const site = path.join(root, 'build/web/site');
 const benchPage = path.join(root, 'build/web/bench');
 const nativeBench = path.join(root, 'build/bench/bin/pimbrook-bench');
 
+const BUDGET_NATIVE_TIMES_COPY = 5;
+const BUDGET = { simd: 1.5, plain: 3 };
+
+function option(name, fallback) {
+  const at = process.argv.indexOf('--' + name);
+  return at < 0 ? fallback : process.argv[at + 1];
+}
+
+// The native frames of one run, and the back-buffer copy measured with them.
 function nativeFrames() {
   const run = childProcess.spawnSync(nativeBench,
-    ['--benchmark_filter=SampleScreenFrameWithEffects', '--benchmark_format=json', '--benchmark_repetitions=3',
-      '--benchmark_report_aggregates_only=true'], { encoding: 'utf8' });
+    ['--benchmark_filter=SampleScreenFrameWithEffects', '--benchmark_format=json'], { encoding: 'utf8' });
   if (run.status !== 0) throw new Error('the native benchmark failed: ' + run.stderr);
   const frames = {};
   for (const entry of JSON.parse(run.stdout).benchmarks) {
-    if (entry.aggregate_name !== 'median') continue;
-    frames[entry.run_name.split('/')[1]] = entry.real_time; // BM_.../SCREEN/iterations:300
+    frames[entry.run_name.split('/')[1]] = { us: entry.real_time, copyUs: entry.copy_us }; // BM_.../SCREEN/iterations:300
   }
   return frames;
 }
 
-async function wasmFrames(browser) {
-  const server = await serve(benchPage, 0);
-  const page = await browser.newPage();
+// "frame SCREEN MICROSECONDS" lines of the frame benchmark's page.
+function parseFrames(text) {
   const frames = {};
-  const done = new Promise((resolve) => page.on('console', (message) => {
-    const words = message.text().split(' ');
+  for (const line of text.split('\n')) {
+    const words = line.trim().split(' ');
     if (words[0] === 'frame') frames[words[1]] = Number(words[2]);
-    if (words[0] === 'done') resolve();
-  }));
-  await page.goto(`http://localhost:${server.address().port}/frame_bench.html`);
-  await done;
-  await page.close();
-  server.close();
+  }
   return frames;
+}
+
+async function wasmFrames(browser, port, build) {
+  const text = await browser.run(`http://localhost:${port}/frame_bench.html${build === 'simd' ? '?simd' : ''}`);
+  if (!/\bdone\b/.test(text)) throw new Error(`${browser.name} ${build}: the frame benchmark did not finish: ${text}`);
+  return parseFrames(text);
 }
 
 async function pageFigures(browser) {
@@ -126,30 +138,93 @@ function folderBytes(folder) {
   return total;
 }
 
-async function main() {
+function median(values) {
+  const sorted = values.filter((v) => Number.isFinite(v)).sort((a, b) => a - b);
+  if (!sorted.length) return NaN;
+  const middle = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+}
+
+// One run: the native frames, then each browser's, both builds, right after.
+async function frameRun(names, port) {
   const native = nativeFrames();
+  const result = { native, wasm: {} };
+  for (const name of names) {
+    const browser = await browsers.open(name);
+    try {
+      const simd = await browser.simd();
+      result.wasm[name] = { plain: await wasmFrames(browser, port, 'plain') };
+      if (simd) result.wasm[name].simd = await wasmFrames(browser, port, 'simd');
+      else console.log(`${name} has no wasm SIMD: its page would load the plain build`);
+    } finally {
+      await browser.close();
+    }
+  }
+  return result;
+}
+
+function ratioTable(runs, names) {
+  const screens = Object.keys(runs[0].native);
+  const cell = (values, digits = 2) => `${median(values).toFixed(digits)} (${values.map((v) => v.toFixed(digits)).join(', ')})`;
+  console.log(`\nMedian of ${runs.length} run(s), each run's figures in brackets.`);
+  console.log(`| Screen | native frame | back-buffer copy | native / copy (budget ${BUDGET_NATIVE_TIMES_COPY}) |`);
+  console.log('|---|---|---|---|');
+  for (const screen of screens) {
+    const us = runs.map((r) => r.native[screen].us);
+    const copy = runs.map((r) => r.native[screen].copyUs);
+    console.log(`| ${screen} | ${cell(us, 0)} µs | ${cell(copy, 1)} µs | ${cell(runs.map((r) => r.native[screen].us / r.native[screen].copyUs))} |`);
+  }
+  console.log(`\n| Screen | browser | plain build µs | plain / native (budget ${BUDGET.plain}) | SIMD build µs | SIMD / native (budget ${BUDGET.simd}) |`);
+  console.log('|---|---|---|---|---|---|');
+  const over = [];
+  for (const screen of screens) {
+    for (const name of names) {
+      const row = [screen, name];
+      for (const build of ['plain', 'simd']) {
+        const us = runs.map((r) => (r.wasm[name][build] || {})[screen]);
+        if (!us.every(Number.isFinite)) {
+          row.push('—', '—');
+          continue;
+        }
+        const ratios = runs.map((r, i) => us[i] / r.native[screen].us);
+        row.push(cell(us, 0), cell(ratios));
+        if (median(ratios) > BUDGET[build]) over.push(`${screen} in ${name}, ${build} build`);
+      }
+      console.log(`| ${row.join(' | ')} |`);
+    }
+    const native = median(runs.map((r) => r.native[screen].us / r.native[screen].copyUs));
+    if (native > BUDGET_NATIVE_TIMES_COPY) over.push(`${screen} natively`);
+  }
+  console.log(over.length ? `\nover budget: ${over.join('; ')}` : '\nevery frame within its budget');
+}
+
+async function main() {
+  const runs = Number(option('runs', 3));
+  const names = option('browsers', 'chromium,firefox,webkit').split(',');
+  const server = await serve(benchPage, 0);
+  const results = [];
+  try {
+    for (let i = 0; i < runs; ++i) results.push(await frameRun(names, server.address().port));
+  } finally {
+    server.close();
+  }
+  ratioTable(results, names);
+  if (process.argv.includes('--frames-only')) return;
+
   const browser = await launchChromium();
-  let wasm;
   let figures;
   let stages;
   try {
-    wasm = await wasmFrames(browser);
     figures = await pageFigures(browser);
     stages = await wizardStages(browser);
   } finally {
     await browser.close();
   }
-  console.log('| Sample frame with effects | native | wasm in Chromium | ratio (budget 3) |');
-  console.log('|---|---|---|---|');
-  for (const screen of Object.keys(native)) {
-    console.log(`| ${screen} | ${native[screen].toFixed(0)} µs | ${wasm[screen].toFixed(0)} µs | ${(wasm[screen] / native[screen]).toFixed(2)} |`);
-  }
-  const engine = compressedKB(['pimbrook.wasm', 'pimbrook.js']);
-  const page = compressedKB(['core.js', 'storage.js', 'sound.js', 'game.js', 'launcher.js', 'wizard.js', 'boot.js',
-    'game-data.js', 'index.html', 'page.css', 'sw.js']);
+  const engine = (build) => compressedKB([`${build}.wasm`, `${build}.js`]);
+  const page = compressedKB(fs.readdirSync(site).filter((name) => /\.(js|html|css)$/.test(name) && !name.startsWith('pimbrook')));
   const data = fs.statSync(path.join(site, 'game.data')).size / 1048576;
   const content = folderBytes(path.join(root, 'content')) / 1048576;
-  console.log(`engine wasm + JavaScript, gzip -9: ${engine.toFixed(0)} KB (the page's own files: ${page.toFixed(0)} KB; budget 1.5 MB)`);
+  console.log(`\nengine wasm + JavaScript, gzip -9: plain ${engine('pimbrook').toFixed(0)} KB, SIMD ${engine('pimbrook-simd').toFixed(0)} KB, a device loads one (the page's own files: ${page.toFixed(0)} KB; budget 1.5 MB)`);
   console.log(`content package: ${data.toFixed(2)} MB for ${content.toFixed(2)} MB of content files (sounds as MP3)`);
   console.log(`page load to the launcher: ${figures.readyMs.toFixed(0)} ms; the tap that starts the game to its first frame: ${figures.firstFrameMs.toFixed(0)} ms (budget 1.5 s)`);
   console.log(`photo wizard on a 4032 x 3024 camera picture: choosing ${stages.choose} ms, stage 2 shown ${stages.outline} ms, ` +

@@ -140,6 +140,42 @@ TEST_F(SoftwareDeviceTest, LongRowsBlendTheirSeeThroughTexels) {
   EXPECT_EQ(At(160, 5), 0xFF204060u);
 }
 
+// A clear waits for the rows drawn next: a picture across the whole screen
+// lands over the clear colour where it is see-through, and the rows it
+// leaves out, or covers only in part, show the clear colour.
+TEST_F(SoftwareDeviceTest, AClearShowsUnderWhatIsDrawnAfterIt) {
+  std::vector<std::uint32_t> texels(800 * 2, 0xFF112233);
+  texels[5] = 0x00FFFFFF;  // keyed out
+  texels[6] = 0x80FF0000;  // half
+  texels[800 + 799] = 0x00000000;
+  for (const bool vectors : {true, false}) {
+    SCOPED_TRACE(vectors);
+    SoftwareDevice fresh(vectors ? SoftwareDevice::Loops::Vector : SoftwareDevice::Loops::Plain);
+    fresh.Clear(0x204060);
+    fresh.BeginScene();
+    fresh.SetTexture(MakeTexture(800, 2, texels));
+    fresh.SetAlphaBlending(true);
+    fresh.SetBlendMode(BlendMode::AlphaInverseAlpha);
+    const auto across = Rectangle(0, 100, 800, 102, 0, 0, 1, 1);
+    fresh.DrawTriangleStrip(across.data(), 4);
+    const auto part = Rectangle(10, 200, 810, 202, 0, 0, 1, 1);  // off the right edge
+    fresh.DrawTriangleStrip(part.data(), 4);
+    fresh.EndScene();
+    fresh.Present();
+    const auto at = [&](int x, int y) { return fresh.Frame()[static_cast<std::size_t>(y) * 800 + x]; };
+    EXPECT_EQ(at(0, 0), 0xFF204060u);
+    EXPECT_EQ(at(0, 100), 0xFF112233u);
+    EXPECT_EQ(at(5, 100), 0xFF204060u);
+    EXPECT_EQ(at(6, 100), 0xFF902030u);
+    EXPECT_EQ(at(799, 101), 0xFF204060u);
+    EXPECT_EQ(at(9, 200), 0xFF204060u);
+    EXPECT_EQ(at(15, 200), 0xFF204060u);
+    EXPECT_EQ(at(16, 200), 0xFF902030u);
+    EXPECT_EQ(at(10, 201), 0xFF112233u);
+    EXPECT_EQ(at(799, 599), 0xFF204060u);
+  }
+}
+
 TEST_F(SoftwareDeviceTest, BlendingFollowsTheModeAndTheTexelAlpha) {
   struct Case {
     bool blending;

@@ -120,7 +120,15 @@ void GameLogicLayer::draw() {
   const auto current = m_objCurrentScreen;
   const auto tools = EqualsNoCase(m_strToolsShown, "on") ? m_objToolsScreen : nullptr;
   const auto cursors = m_objCursorsScreen;
+  // A resting hand is only left out of this frame: its state and place stay.
+  const auto person = m_objPersonCursor;
+  const bool heroShown = person && person->Visible;
+  const auto hidden =
+      m_bCursorResting && !heroShown && EqualsNoCase(m_strCurrentCursor, "hand") ? m_objCursor : nullptr;
+  const bool wasVisible = hidden && hidden->Visible;
+  if (hidden) hidden->Visible = false;
   DrawFrame(*device, current, tools, cursors);
+  if (hidden) hidden->Visible = wasVisible;
 }
 
 void GameLogicLayer::PlaySound() {

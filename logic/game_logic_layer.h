@@ -62,6 +62,12 @@ class GameLogicLayer : public MessageTarget, public std::enable_shared_from_this
   // One tick of the draw timer.
   void draw();
 
+  // A finger has lifted: the plain hand cursor is left out of the frames
+  // until the next move or press puts it where that lands. A carried tool
+  // and the photo hero are drawn as always. Nothing calls this with a mouse.
+  void RestCursor() { m_bCursorResting = true; }
+  bool CursorResting() const { return m_bCursorResting; }
+
   // Resume or pause the music, if there is any.
   void PlaySound();
   void PauseSound();
@@ -124,6 +130,7 @@ class GameLogicLayer : public MessageTarget, public std::enable_shared_from_this
   bool m_bGameReset = false;
   bool m_bExitDialog = false;
   bool m_bCursorChanged = false;
+  bool m_bCursorResting = false;
   HelpFlags m_help;
   bool m_bInitialized = false;
   bool m_bIsReleased = false;

@@ -31,6 +31,7 @@ void Offer(const std::shared_ptr<GameObject>& screen, std::int16_t x, std::int16
 
 void GameLogicLayer::MapMouseCoords(std::int16_t x, std::int16_t y, std::int32_t) {
   auto self = weak_from_this().lock();
+  m_bCursorResting = false;
   if (g_bPersonalize) MoveTo(m_objPersonCursor, x - kPersonHotX, y - kPersonHotY);
   MoveTo(m_objCursor, x - kCursorHotX, y - kCursorHotY);
   const std::string action = m_strCurrentCursor + "mouseover";
@@ -41,6 +42,7 @@ void GameLogicLayer::MapMouseCoords(std::int16_t x, std::int16_t y, std::int32_t
 
 void GameLogicLayer::MapMouseClick(std::int16_t x, std::int16_t y, std::int32_t) {
   auto self = weak_from_this().lock();
+  m_bCursorResting = false;
   MoveTo(m_objCursor, x - kCursorHotX, y - kCursorHotY);
   const std::string action = m_strCurrentCursor + "mouseclick";
   if (m_bExitDialog) Offer(m_objCursorsScreen, x, y, action);

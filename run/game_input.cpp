@@ -26,6 +26,10 @@ void GameKeyEscape() {
   if (auto layer = g_objLogicLayer) layer->HandleMessage("exitondemand", nullptr, false, false);
 }
 
+void GamePointerLifted() {
+  if (auto layer = g_objLogicLayer) layer->RestCursor();
+}
+
 void GameWindowClosed() { ShutdownGame(); }
 
 void GameWindowMinimised(bool minimised) {

@@ -9,6 +9,9 @@ void GameMouseDown(int x, int y);
 void GameMouseMove(int x, int y);
 // The Esc key: the exit question.
 void GameKeyEscape();
+// A finger lifted from the screen: the plain hand cursor is not drawn until
+// the next move or press (never called for a mouse).
+void GamePointerLifted();
 // Closing the window ends the game in order.
 void GameWindowClosed();
 // A minimised game stands still and silent: its timers and sounds pause,

@@ -59,6 +59,9 @@ class Player {
       case PlayCommand::Kind::Click:
         if (layer) layer->MapMouseClick(x, y);
         break;
+      case PlayCommand::Kind::Lift:
+        if (layer) layer->RestCursor();
+        break;
       case PlayCommand::Kind::KeyEsc:
         if (layer) layer->HandleMessage("exitondemand", nullptr, false, false);
         break;

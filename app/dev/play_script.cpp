@@ -40,6 +40,9 @@ std::optional<PlayCommand> ParsePlayLine(const std::string& rawLine, int number,
     command.kind = verb == "move" ? PlayCommand::Kind::Move : PlayCommand::Kind::Click;
     if (!arguments(2) || !Number(words[1], command.a) || !Number(words[2], command.b))
       return fail(verb + " takes X and Y");
+  } else if (verb == "lift") {
+    command.kind = PlayCommand::Kind::Lift;
+    if (!arguments(0)) return fail("lift takes nothing");
   } else if (verb == "key") {
     if (!arguments(1)) return fail("key takes esc or a key code");
     if (words[1] == "esc") {

@@ -110,6 +110,7 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* pimbrook_frame() { return g_rgba.empty(
 
 EMSCRIPTEN_KEEPALIVE void pimbrook_pointer_move(int x, int y) { pimbrook::GameMouseMove(x, y); }
 EMSCRIPTEN_KEEPALIVE void pimbrook_pointer_down(int x, int y) { pimbrook::GameMouseDown(x, y); }
+EMSCRIPTEN_KEEPALIVE void pimbrook_pointer_lifted() { pimbrook::GamePointerLifted(); }
 EMSCRIPTEN_KEEPALIVE void pimbrook_key_escape() { pimbrook::GameKeyEscape(); }
 
 // Ends the game in order (saving it), as the exit question's yes does.

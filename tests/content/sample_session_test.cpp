@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -108,6 +109,70 @@ TEST_F(SampleGame, TheSessionPlaysFromTheIntroToTheExitDialog) {
     EXPECT_LE(DifferingShare(taken, (kReference / shot).string()), 0.002)
         << shot << " differs from its reference";
   }
+}
+
+// Pixels of two shots that differ, and the box they lie in.
+struct Difference {
+  std::size_t pixels = 0;
+  int left = 800, top = 600, right = -1, bottom = -1;
+};
+
+Difference Compare(const std::string& a, const std::string& b) {
+  std::vector<std::uint32_t> pa, pb;
+  int wa = 0, ha = 0, wb = 0, hb = 0;
+  Difference d;
+  if (!ReadPicturePixels(a, pa, wa, ha) || !ReadPicturePixels(b, pb, wb, hb) || wa != wb || ha != hb) {
+    d.pixels = ~std::size_t{0};
+    return d;
+  }
+  for (int y = 0; y < ha; ++y)
+    for (int x = 0; x < wa; ++x)
+      if ((pa[y * wa + x] & 0xFFFFFFu) != (pb[y * wa + x] & 0xFFFFFFu)) {
+        ++d.pixels;
+        d.left = std::min(d.left, x);
+        d.top = std::min(d.top, y);
+        d.right = std::max(d.right, x);
+        d.bottom = std::max(d.bottom, y);
+      }
+  return d;
+}
+
+// A finger lifted leaves the hand out of the frame, and only the hand, until
+// the next touch puts it back; a carried tool and the photo hero stay. Each
+// case is played twice, with and without the lift, and the same frames
+// compared.
+TEST_F(SampleGame, ALiftedFingerLeavesOnlyThePlainHandOutOfTheFrame) {
+  const auto shot = [&](const std::string& name) { return (shots.Path() / name).string(); };
+  const auto play = [&](const std::string& before, bool lift, const std::string& run) {
+    const std::string script = "wait 3000\n" + before + "move 400 300\nwait 200\n" + (lift ? "lift\n" : "") +
+                               "wait 200\nshot " + run + "-lifted.png\nmove 400 300\nwait 200\nshot " + run +
+                               "-back.png\nquit\n";
+    const auto played = Play({"--fresh"}, script);
+    EXPECT_EQ(played.status, 0) << played.err;
+  };
+  play("", false, "hand");
+  play("", true, "hand-lift");
+  const Difference lifted = Compare(shot("hand-lifted.png"), shot("hand-lift-lifted.png"));
+  EXPECT_GT(lifted.pixels, 50u) << "the hand is still drawn";
+  // The hand's 64 x 64 picture hangs from its hot spot (16, 8) at the pointer.
+  EXPECT_GE(lifted.left, 400 - 16);
+  EXPECT_GE(lifted.top, 300 - 8);
+  EXPECT_LE(lifted.right, 400 - 16 + 63);
+  EXPECT_LE(lifted.bottom, 300 - 8 + 63);
+  EXPECT_EQ(Compare(shot("hand-back.png"), shot("hand-lift-back.png")).pixels, 0u)
+      << "the next touch brings the hand back";
+
+  play("send cursor_thermometer\n", false, "tool");
+  play("send cursor_thermometer\n", true, "tool-lift");
+  EXPECT_EQ(Compare(shot("tool-lifted.png"), shot("tool-lift-lifted.png")).pixels, 0u)
+      << "a carried tool stays";
+
+  // With the photo on, the hero follows the finger as always.
+  game.Write("Personalize.txt", "On\r\n");
+  play("", false, "hero");
+  play("", true, "hero-lift");
+  EXPECT_EQ(Compare(shot("hero-lifted.png"), shot("hero-lift-lifted.png")).pixels, 0u)
+      << "the photo hero stays";
 }
 
 }  // namespace

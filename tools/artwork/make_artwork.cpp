@@ -5,7 +5,10 @@
 // Run it through the `artwork` build target; its output is kept in content/
 // so nobody needs to run it to play.
 //
-//   pimbrook-artwork CONTENT_FOLDER
+//   pimbrook-artwork CONTENT_FOLDER [TWICE_SIZE_FOLDER]
+//
+// With a second folder, the same pictures drawn at twice the size go there
+// too, each named NAME@2x.png (the page shows them on 2x screens).
 
 #include <QDir>
 #include <QFont>
@@ -229,12 +232,15 @@ void DrawLabel(QPainter& p, const QString& label, QRectF area, QColor ink) {
   }
 }
 
-QImage DrawButton(const ButtonArt& art, bool hover) {
+// ratio 2 draws the same picture with twice the pixels each way, for
+// screens with two device pixels to a CSS pixel.
+QImage DrawButton(const ButtonArt& art, bool hover, int ratio) {
   const double w = art.size.width();
   const double h = art.size.height();
-  QImage image(art.size, QImage::Format_RGB32);
+  QImage image(art.size * ratio, QImage::Format_RGB32);
   image.fill(Qt::black);
   QPainter p(&image);
+  p.scale(ratio, ratio);
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
   const QColor ink = hover ? kCyan : kWhite;
@@ -288,10 +294,11 @@ QImage DrawButton(const ButtonArt& art, bool hover) {
 
 using GlyphPainter = std::function<void(QPainter&, QColor)>;
 
-QImage DrawTitleButton(const GlyphPainter& glyph, bool hover) {
-  QImage image(32, 32, QImage::Format_RGB32);
+QImage DrawTitleButton(const GlyphPainter& glyph, bool hover, int ratio) {
+  QImage image(32 * ratio, 32 * ratio, QImage::Format_RGB32);
   image.fill(Qt::black);
   QPainter p(&image);
+  p.scale(ratio, ratio);
   p.setRenderHint(QPainter::Antialiasing);
   const QColor ink = hover ? kCyan : kWhite;
   QLinearGradient fill(0, 1, 0, 31);
@@ -338,8 +345,8 @@ bool Save(const QImage& image, const QDir& folder, const QString& name) {
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: pimbrook-artwork CONTENT_FOLDER\n");
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: pimbrook-artwork CONTENT_FOLDER [TWICE_SIZE_FOLDER]\n");
     return 2;
   }
   const QDir content(QString::fromLocal8Bit(argv[1]));
@@ -374,18 +381,32 @@ int main(int argc, char** argv) {
       {"arrow_right", "", QColor(52, 120, 206), QColor(20, 58, 128),
        [](QPainter& p, QColor ink) { ArrowIcon(p, ink, 0); }, QSize(89, 49)},
   };
-  bool ok = true;
-  for (const ButtonArt& art : buttons) {
-    ok &= Save(DrawButton(art, false), folder, QString(art.file) + ".png");
-    ok &= Save(DrawButton(art, true), folder, QString(art.file) + "_hover.png");
-  }
   const struct {
     const char* file;
     GlyphPainter glyph;
   } titles[] = {{"minimise", MinimiseGlyph}, {"maximise", MaximiseGlyph}, {"close", CloseGlyph}};
-  for (const auto& title : titles) {
-    ok &= Save(DrawTitleButton(title.glyph, false), folder, QString(title.file) + ".png");
-    ok &= Save(DrawTitleButton(title.glyph, true), folder, QString(title.file) + "_hover.png");
+  // Every picture at one ratio into one folder, its names ending in suffix.
+  auto drawAll = [&](const QDir& into, int ratio, const QString& suffix) {
+    bool ok = true;
+    for (const ButtonArt& art : buttons) {
+      ok &= Save(DrawButton(art, false, ratio), into, QString(art.file) + suffix + ".png");
+      ok &= Save(DrawButton(art, true, ratio), into, QString(art.file) + "_hover" + suffix + ".png");
+    }
+    for (const auto& title : titles) {
+      ok &= Save(DrawTitleButton(title.glyph, false, ratio), into, QString(title.file) + suffix + ".png");
+      ok &= Save(DrawTitleButton(title.glyph, true, ratio), into,
+                 QString(title.file) + "_hover" + suffix + ".png");
+    }
+    return ok;
+  };
+  bool ok = drawAll(folder, 1, QString());
+  if (argc == 3) {
+    const QString twiceFolder = QString::fromLocal8Bit(argv[2]);
+    if (!QDir().mkpath(twiceFolder)) {
+      std::fprintf(stderr, "cannot make the folder %s\n", argv[2]);
+      return 1;
+    }
+    ok &= drawAll(QDir(twiceFolder), 2, "@2x");
   }
   return ok ? 0 : 1;
 }

@@ -8,6 +8,7 @@
 #include "logic/game_run_hooks.h"
 #include "logic/screen_keeper.h"
 #include "objects/game_object.h"
+#include "objects/message_verbs.h"
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "platform/services.h"
@@ -53,73 +54,98 @@ void GameLogicLayer::HandleMessage(const std::string& message, const std::shared
   const std::vector<std::string> parts = SplitNonEmpty(message, "_");
   const std::string p0 = parts.size() > 0 ? parts[0] : std::string();
   const std::string p1 = parts.size() > 1 ? parts[1] : std::string();
-  const auto is = [&](const char* word) { return EqualsNoCase(p0, word); };
-  const auto has = [&](const char* word) { return ContainsNoCase(message, word); };
-
-  if (is("cursor")) {
-    if (parts.size() > 1) ChangeCursor(p1);
-  } else if (is("tool")) {
-    if (parts.size() <= 3) HandleTool(parts);
-  } else if (is("toscreen")) {
-    ToScreen(parts);
-  } else if (has("subgamedone")) {
-    if (const auto previous = m_objPreviousScreen) {
-      Send("cs_" + previous->ObjectName);
-      Send("cursor_" + m_strPreviousCursor);
-    }
-  } else if (is("subgame")) {
-    if (parts.size() > 1) SubgameMessage(p1);
-  } else if (has("resetalltools")) {
-    SendTo(m_objToolsScreen, "removeallchildren");
-    Send("cursor_hand");
-  } else if (has("resettools")) {
-    SendTo(m_objToolsScreen, "removechildren");
-    Send("cursor_hand");
-  } else if (has("buynow")) {
-    if (Shell* shell = Platform().shell) shell->OpenUrl(std::string(kProductPage));
-  } else if (has("screenprevious")) {
-    ScreenPrevious();
-  } else if (is("cs")) {
-    if (parts.size() > 1) ChangeScreen(p1);
-  } else if (is("removeobj")) {
-    if (ContainsNoCase(p1, "currenttool")) {
-      if (const auto tools = m_objToolsScreen) tools->RemoveChild(m_strCurrentCursor + "tool");
-      m_strPreviousCursor.clear();
-      m_strCurrentCursor = "hand";
+  const MessageVerb* verb = FindVerb(LayerVerbs(), message, p0);
+  if (!verb) return;  // nothing at the top takes it
+  switch (verb->verb) {
+    case Verb::kChangeCursor:
+      if (parts.size() > 1) ChangeCursor(p1);
+      break;
+    case Verb::kTool:
+      if (parts.size() <= 3) HandleTool(parts);
+      break;
+    case Verb::kToScreen:
+      ToScreen(parts);
+      break;
+    case Verb::kSubgameDone:
+      if (const auto previous = m_objPreviousScreen) {
+        Send("cs_" + previous->ObjectName);
+        Send("cursor_" + m_strPreviousCursor);
+      }
+      break;
+    case Verb::kSubgame:
+      if (parts.size() > 1) SubgameMessage(p1);
+      break;
+    case Verb::kResetAllTools:
+      SendTo(m_objToolsScreen, "removeallchildren");
       Send("cursor_hand");
-    }
-  } else if (is("toobj")) {
-    SendTo(m_objCurrentScreen, message, verifyMode, isValid);
-  } else if (is("mouseclick") || is("mousemove")) {
-    const auto x = parts.size() > 1 ? ReadInt16(parts[1]) : std::nullopt;
-    const auto y = parts.size() > 2 ? ReadInt16(parts[2]) : std::nullopt;
-    if (x && y) {
-      if (is("mouseclick")) {
+      break;
+    case Verb::kResetTools:
+      SendTo(m_objToolsScreen, "removechildren");
+      Send("cursor_hand");
+      break;
+    case Verb::kBuyNow:
+      if (Shell* shell = Platform().shell) shell->OpenUrl(std::string(kProductPage));
+      break;
+    case Verb::kScreenPrevious:
+      ScreenPrevious();
+      break;
+    case Verb::kChangeScreen:
+      if (parts.size() > 1) ChangeScreen(p1);
+      break;
+    case Verb::kRemoveCurrentTool:
+      if (ContainsNoCase(p1, "currenttool")) {
+        if (const auto tools = m_objToolsScreen) tools->RemoveChild(m_strCurrentCursor + "tool");
+        m_strPreviousCursor.clear();
+        m_strCurrentCursor = "hand";
+        Send("cursor_hand");
+      }
+      break;
+    case Verb::kToCurrentScreen:
+      SendTo(m_objCurrentScreen, message, verifyMode, isValid);
+      break;
+    case Verb::kMouseClick:
+    case Verb::kMouseMove: {
+      const auto x = parts.size() > 1 ? ReadInt16(parts[1]) : std::nullopt;
+      const auto y = parts.size() > 2 ? ReadInt16(parts[2]) : std::nullopt;
+      if (!x || !y) break;
+      if (verb->verb == Verb::kMouseClick) {
         MapMouseClick(*x, *y);
       } else {
         MapMouseCoords(*x, *y);
       }
+      break;
     }
-  } else if (is("hideobj")) {
-    const auto current = m_objCurrentScreen;
-    if (sender && current && !EqualsNoCase(sender->ObjectName, current->ObjectName))
-      SendTo(current, message, verifyMode, isValid);
-  } else if (is("playmusic")) {
-    PlaySound();
-  } else if (is("stopmusic")) {
-    if (const auto music = m_objMusic) music->StopSound();
-  } else if (is("resetgame")) {
-    DeleteFileIfExists(AppFilePath(std::string("\\") + kSavedGameFile));
-    m_bGameReset = true;
-  } else if (is("exitondemand")) {
-    m_bExitDialog = true;
-    SendTo(m_objCursorsScreen, "showtype_dialog");
-  } else if (is("endexitondemand")) {
-    m_bExitDialog = false;
-  } else if (is("exitgame")) {
-    ExitGame();
-  } else if (has("valuescreen")) {
-    ValueScreen();
+    case Verb::kHideOnCurrentScreen: {
+      const auto current = m_objCurrentScreen;
+      if (sender && current && !EqualsNoCase(sender->ObjectName, current->ObjectName))
+        SendTo(current, message, verifyMode, isValid);
+      break;
+    }
+    case Verb::kPlayMusic:
+      PlaySound();
+      break;
+    case Verb::kStopMusic:
+      if (const auto music = m_objMusic) music->StopSound();
+      break;
+    case Verb::kResetGame:
+      DeleteFileIfExists(AppFilePath(std::string("\\") + kSavedGameFile));
+      m_bGameReset = true;
+      break;
+    case Verb::kExitOnDemand:
+      m_bExitDialog = true;
+      SendTo(m_objCursorsScreen, "showtype_dialog");
+      break;
+    case Verb::kEndExitOnDemand:
+      m_bExitDialog = false;
+      break;
+    case Verb::kExitGame:
+      ExitGame();
+      break;
+    case Verb::kValueScreen:
+      ValueScreen();
+      break;
+    default:
+      break;
   }
 }
 

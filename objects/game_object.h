@@ -17,6 +17,7 @@
 #include "effects/effect.h"
 #include "objects/game_object_memento.h"
 #include "objects/message_target.h"
+#include "objects/message_verbs.h"
 #include "objects/obj_state.h"
 #include "objects/region.h"
 #include "render/drawable.h"
@@ -134,7 +135,9 @@ class GameObject : public MessageTarget,
   void RunScript(const std::string& scriptName, const std::string& action);
   const KeyedList<std::shared_ptr<ScriptState>>& ScriptStates() const { return m_cScriptStates; }
 
-  // ---- messages and script statements
+  // ---- messages and script statements (objects/message_verbs.h)
+  // The verbs this object's class takes before the core's; none for the core.
+  virtual VerbTable OwnVerbs() const { return {}; }
   void HandleMessage(const std::string& message, const std::shared_ptr<GameObject>& sender, bool verifyMode,
                      bool isValid) override;
   void Interpret(std::string_view statement, bool verifyMode, bool isValid) override;

@@ -31,16 +31,16 @@ std::string Rest(const std::vector<std::string>& parts) {
 void GameObject::HandleMessage(const std::string& message, const std::shared_ptr<GameObject>& sender,
                                bool verifyMode, bool isValid) {
   auto self = Self();
+  // Members an object type may change are called on the outer object; one
+  // being destroyed (no owner left) acts as its core.
+  GameObject& outer = self ? *self : *this;
   const std::vector<std::string> parts = SplitNonEmpty(message, "_");
   if (parts.empty()) {
     NotifyParent(message, verifyMode, isValid);
     return;
   }
-  const std::string& p0 = parts[0];
   const std::string p1 = parts.size() > 1 ? parts[1] : std::string();
   const bool hasP1 = parts.size() > 1;
-  const auto is = [&](const char* word) { return EqualsNoCase(p0, word); };
-  const auto has = [&](const char* word) { return ContainsNoCase(p0, word); };
   const auto forEachChild = [&](auto&& matches, auto&& act) {
     bool matched = false;
     for (const auto& child : m_children.Snapshot()) {
@@ -54,101 +54,78 @@ void GameObject::HandleMessage(const std::string& message, const std::shared_ptr
   const auto typed = [&](const GameObject& child) { return EqualsNoCase(child.ObjectType, p1); };
   const auto show = [](const std::shared_ptr<GameObject>& child) { child->Visible = true; };
   const auto hide = [](const std::shared_ptr<GameObject>& child) { child->Visible = false; };
+  std::string rest;  // what "toobj" and "totype" carry on
+  const auto deliver = [&](const std::shared_ptr<GameObject>& child) {
+    child->HandleMessage(rest, self, verifyMode, isValid);
+  };
 
-  if (has("showobj")) {
-    if (hasP1) forEachChild(named, show);
-  } else if (has("runscript")) {
-    if (hasP1) RunScript(p1, "nothing");
-  } else if (is("useraction")) {
-    if (hasP1) {
-      if (self) {
-        self->UpdateGameObject(-1, -1, p1);
-      } else {
-        GameObject::UpdateGameObject(-1, -1, p1);
-      }
+  const MessageVerb* verb = FindVerb(ObjectVerbs(), message, parts[0]);
+  switch (verb ? verb->verb : Verb::kPassUp) {
+    case Verb::kShowObject:
+      if (hasP1) forEachChild(named, show);
+      break;
+    case Verb::kRunScript:
+      if (hasP1) RunScript(p1, "nothing");
+      break;
+    case Verb::kUserAction:
+      if (hasP1) outer.UpdateGameObject(-1, -1, p1);
+      break;
+    case Verb::kHideType:
+      if (hasP1) forEachChild(typed, hide);
+      break;
+    case Verb::kHideObject:
+      if (hasP1) forEachChild(named, hide);
+      break;
+    case Verb::kAddGlobalObject:
+      if (auto global = hasP1 ? FindGlobalObject(p1) : nullptr) outer.AddChildObject(global);
+      break;
+    case Verb::kShowType:
+      if (hasP1) forEachChild(typed, show);
+      break;
+    case Verb::kToType:
+      if (parts.size() < 3) break;
+      rest = Rest(parts);
+      forEachChild(typed, deliver);
+      break;
+    case Verb::kToObject:
+      if (parts.size() < 3) break;
+      rest = Rest(parts);
+      if (!forEachChild(named, deliver) && EqualsNoCase(p1, "doctor"))
+        if (auto doctor = FindGlobalObject("doctor")) deliver(doctor);
+      break;
+    case Verb::kRunState:
+      if (hasP1) RunState(p1);
+      break;
+    case Verb::kGoodJob: {
+      const double r = Platform().random ? Platform().random->NextUnit() : 0.0;
+      const double choice = RoundHalfEven(3.0 * r);
+      const char* state = choice == 1.0   ? "runstate_greatjob1"
+                          : choice == 2.0 ? "runstate_greatjob2"
+                                          : "runstate_greatjob3";
+      outer.HandleMessage(state, nullptr, false, false);
+      break;
     }
-  } else if (has("hidetype")) {
-    if (hasP1) forEachChild(typed, hide);
-    NotifyParent(message, verifyMode, isValid);
-  } else if (has("hideobj")) {
-    if (hasP1) forEachChild(named, hide);
-    NotifyParent(message, verifyMode, isValid);
-  } else if (is("addglobalobj")) {
-    if (auto global = hasP1 ? FindGlobalObject(p1) : nullptr) {
-      if (self) {
-        self->AddChildObject(global);
-      } else {
-        GameObject::AddChildObject(global);
-      }
+    case Verb::kProcessState:
+      if (hasP1) outer.ProcessState(p1);
+      break;
+    case Verb::kSpecialEffect:
+      if (hasP1) StartSpecialEffect(p1);
+      break;
+    case Verb::kRemoveObject: {
+      const bool matched = hasP1 && forEachChild(named, [&](const std::shared_ptr<GameObject>& child) {
+                             outer.RemoveChild(child->ObjectName);
+                           });
+      if (!matched) NotifyParent(message, verifyMode, isValid);
+      break;
     }
-  } else if (has("showtype")) {
-    if (hasP1) forEachChild(typed, show);
-  } else if (has("totype")) {
-    if (parts.size() > 2) {
-      const std::string rest = Rest(parts);
-      forEachChild(typed, [&](const std::shared_ptr<GameObject>& child) {
-        child->HandleMessage(rest, self, verifyMode, isValid);
-      });
-    }
-  } else if (has("toobj")) {
-    if (parts.size() > 2) {
-      const std::string rest = Rest(parts);
-      const bool matched = forEachChild(named, [&](const std::shared_ptr<GameObject>& child) {
-        child->HandleMessage(rest, self, verifyMode, isValid);
-      });
-      if (!matched && EqualsNoCase(p1, "doctor"))
-        if (auto doctor = FindGlobalObject("doctor")) doctor->HandleMessage(rest, self, verifyMode, isValid);
-    }
-  } else if (is("toscreen")) {
-    NotifyParent(message, verifyMode, isValid);
-  } else if (is("runstate")) {
-    if (hasP1) RunState(p1);
-  } else if (is("goodjob")) {
-    const double r = Platform().random ? Platform().random->NextUnit() : 0.0;
-    const double choice = RoundHalfEven(3.0 * r);
-    const char* state = choice == 1.0   ? "runstate_greatjob1"
-                        : choice == 2.0 ? "runstate_greatjob2"
-                                        : "runstate_greatjob3";
-    if (self) {
-      self->HandleMessage(state, nullptr, false, false);
-    } else {
-      GameObject::HandleMessage(state, nullptr, false, false);
-    }
-  } else if (is("processstate") || is("changestate")) {
-    if (hasP1) {
-      if (self) {
-        self->ProcessState(p1);
-      } else {
-        GameObject::ProcessState(p1);
-      }
-    }
-  } else if (has("cs")) {
-    NotifyParent(message, verifyMode, isValid);
-  } else if (has("specialeffect")) {
-    if (hasP1) StartSpecialEffect(p1);
-  } else if (has("removeobj")) {
-    bool matched = false;
-    if (hasP1) {
-      for (const auto& child : m_children.Snapshot()) {
-        if (!child || !EqualsNoCase(child->ObjectName, p1)) continue;
-        matched = true;
-        if (self) {
-          self->RemoveChild(child->ObjectName);
-        } else {
-          GameObject::RemoveChild(child->ObjectName);
-        }
-      }
-    }
-    if (!matched) NotifyParent(message, verifyMode, isValid);
-  } else if (is("incrementstate")) {
-    if (self) {
-      self->Interpret("change <incrementstate>", false, false);
-    } else {
-      GameObject::Interpret("change <incrementstate>", false, false);
-    }
-  } else {
-    NotifyParent(message, verifyMode, isValid);
+    case Verb::kIncrementState:
+      outer.Interpret("change <incrementstate>", false, false);
+      break;
+    case Verb::kPassUp:
+    default:
+      NotifyParent(message, verifyMode, isValid);
   }
+  if (verb && verb->thenPassesUp) NotifyParent(message, verifyMode, isValid);
 }
 
 void GameObject::StartSpecialEffect(const std::string& effectName) {
@@ -210,20 +187,24 @@ void GameObject::Interpret(std::string_view statement, bool verifyMode, bool isV
   }
   if (count < 2) return;  // every verb needs its argument
   auto self = Self();
-  const std::string_view verb = words[0];
+  GameObject& outer = self ? *self : *this;
   const std::string argument = ReplaceStatementTokens(std::string(words[1]));
-  if (EqualsNoCase(verb, "mtp")) {
-    NotifyParent(argument, verifyMode, isValid);
-  } else if (EqualsNoCase(verb, "change")) {
-    if (self) {
-      self->ProcessState(argument);
-    } else {
-      GameObject::ProcessState(argument);
-    }
-  } else if (EqualsNoCase(verb, "runsound")) {
-    RunSound(argument);
-  } else if (EqualsNoCase(verb, "runstate")) {
-    RunState(argument);
+  const MessageVerb* verb = FindVerb(StatementVerbs(), words[0], words[0]);
+  switch (verb ? verb->verb : Verb::kPassUp) {
+    case Verb::kMessageToParent:
+      NotifyParent(argument, verifyMode, isValid);
+      break;
+    case Verb::kChangeState:
+      outer.ProcessState(argument);
+      break;
+    case Verb::kRunSound:
+      RunSound(argument);
+      break;
+    case Verb::kRunStateStatement:
+      RunState(argument);
+      break;
+    default:
+      break;  // no statement: the line does nothing
   }
 }
 

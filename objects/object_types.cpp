@@ -19,19 +19,18 @@ std::shared_ptr<GameObject> NewObjectOfType(const std::string& typeWord) {
 
 void SubgameObject::HandleMessage(const std::string& message, const std::shared_ptr<GameObject>& sender,
                                   bool verifyMode, bool isValid) {
-  if (ContainsNoCase(message, "scorevalue")) {
+  const MessageVerb* verb = FindVerb(SubgameVerbs(), message, FirstPart(message));
+  if (!verb) return GameObject::HandleMessage(message, sender, verifyMode, isValid);
+  if (verb->verb == Verb::kScoreToMenu) {
     NotifyChild(message, "menu");
-  } else if (ContainsNoCase(message, "done") || ContainsNoCase(message, "won") ||
-             ContainsNoCase(message, "lost")) {
-    NotifyParent(message, verifyMode, isValid);
   } else {
-    GameObject::HandleMessage(message, sender, verifyMode, isValid);
+    NotifyParent(message, verifyMode, isValid);
   }
 }
 
 void MenuObject::HandleMessage(const std::string& message, const std::shared_ptr<GameObject>& sender,
                                bool verifyMode, bool isValid) {
-  if (ContainsNoCase(message, "scorevalue")) {
+  if (FindVerb(MenuVerbs(), message, FirstPart(message))) {
     NotifyChild(message, "scoring");
   } else {
     GameObject::HandleMessage(message, sender, verifyMode, isValid);

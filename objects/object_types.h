@@ -25,6 +25,7 @@ class ScreenObject : public GameObject {
   void AddChildObject(const std::shared_ptr<GameObject>& newObject) override;
   void RemoveChild(std::string_view name) override;
   void TurnOn() override;
+  VerbTable OwnVerbs() const override { return ScreenVerbs(); }
   void HandleMessage(const std::string& message, const std::shared_ptr<GameObject>& sender, bool verifyMode,
                      bool isValid) override;
 
@@ -44,6 +45,7 @@ class BodyViewObject : public GameObject {};
 // Sub-games send their score to their menus and their end up to the screen.
 class SubgameObject : public GameObject {
  public:
+  VerbTable OwnVerbs() const override { return SubgameVerbs(); }
   void HandleMessage(const std::string& message, const std::shared_ptr<GameObject>& sender, bool verifyMode,
                      bool isValid) override;
 };
@@ -52,6 +54,7 @@ class SubgameObject : public GameObject {
 class MenuObject : public GameObject {
  public:
   void AddChildObject(const std::shared_ptr<GameObject>& newObject) override {}
+  VerbTable OwnVerbs() const override { return MenuVerbs(); }
   void HandleMessage(const std::string& message, const std::shared_ptr<GameObject>& sender, bool verifyMode,
                      bool isValid) override;
 };
@@ -59,6 +62,7 @@ class MenuObject : public GameObject {
 // Named point counters changed by messages.
 class PointSystemObject : public GameObject {
  public:
+  VerbTable OwnVerbs() const override { return PointSystemVerbs(); }
   void HandleMessage(const std::string& message, const std::shared_ptr<GameObject>& sender, bool verifyMode,
                      bool isValid) override;
   const KeyedList<PointItem>& Points() const { return m_colPoints; }

@@ -10,15 +10,19 @@ namespace pimbrook {
 void PointSystemObject::HandleMessage(const std::string& message, const std::shared_ptr<GameObject>& sender,
                                       bool verifyMode, bool isValid) {
   const auto parts = SplitNonEmpty(message, "_");
-  const std::string p0 = parts.empty() ? std::string() : parts[0];
-  if (EqualsNoCase(p0, "addclass")) {
-    if (parts.size() > 1) m_colPoints.Add(parts[1], PointItem{parts[1], 0});
-  } else if (EqualsNoCase(p0, "addpoints")) {
-    ChangePoints(parts, +1);
-  } else if (EqualsNoCase(p0, "removepoints")) {
-    ChangePoints(parts, -1);
-  } else {
-    GameObject::HandleMessage(message, sender, verifyMode, isValid);
+  const MessageVerb* verb = FindVerb(PointSystemVerbs(), message, parts.empty() ? std::string() : parts[0]);
+  switch (verb ? verb->verb : Verb::kPassUp) {
+    case Verb::kAddPointClass:
+      if (parts.size() > 1) m_colPoints.Add(parts[1], PointItem{parts[1], 0});
+      break;
+    case Verb::kAddPoints:
+      ChangePoints(parts, +1);
+      break;
+    case Verb::kRemovePoints:
+      ChangePoints(parts, -1);
+      break;
+    default:
+      GameObject::HandleMessage(message, sender, verifyMode, isValid);
   }
 }
 

@@ -1,5 +1,8 @@
 // Screens, and the tool tray: the screen named "tools".
 
+#include <initializer_list>
+#include <string_view>
+
 #include "objects/object_types.h"
 #include "program/file_helpers.h"
 #include "util/text.h"
@@ -13,7 +16,7 @@ void ScreenObject::LoadObject(const std::string& objType, const std::string& obj
                               const std::string& preferences, std::int32_t drawingSurface) {
   GameObject::LoadObject(objType, objName, dataFileName, depth, parent, width, height, children, preferences,
                          drawingSurface);
-  m_bToolTray = EqualsNoCase(ObjectName, "tools");
+  m_bToolTray = ::pimbrook::IsToolTray(ObjectName);
 }
 
 void ScreenObject::AddChildObject(const std::shared_ptr<GameObject>& newObject) {
@@ -75,46 +78,64 @@ void ScreenObject::LayOutToolTray() {
 void ScreenObject::HandleMessage(const std::string& message, const std::shared_ptr<GameObject>& sender,
                                  bool verifyMode, bool isValid) {
   auto keepAlive = Self();
-  const auto has = [&](const char* word) { return ContainsNoCase(message, word); };
   const auto count = [&] { return static_cast<int>(Children().Count()); };
-  if (has("addglobalobj")) {
+  const auto isTool = [](const GameObject& child) { return EqualsNoCase(child.ObjectType, "tool"); };
+  const auto removeToolsBut = [&](std::initializer_list<std::string_view> kept) {
+    for (const auto& child : Children().Snapshot()) {
+      if (!child || !isTool(*child)) continue;
+      bool keep = false;
+      for (std::string_view name : kept) keep = keep || EqualsNoCase(child->ObjectName, name);
+      if (!keep) RemoveChild(child->ObjectName);
+    }
+  };
+  const MessageVerb* verb =
+      FindVerb(ScreenVerbs(), message, FirstPart(message), ::pimbrook::IsToolTray(ObjectName));
+  if (!verb) {
     GameObject::HandleMessage(message, sender, verifyMode, isValid);
-    if (m_bToolTray && count() > 7) {
-      m_nScrollOffset = static_cast<std::int16_t>(count() - 8);
+    return;
+  }
+  switch (verb->verb) {
+    case Verb::kAddGlobalObject:
+      GameObject::HandleMessage(message, sender, verifyMode, isValid);
+      if (m_bToolTray && count() > 7) {
+        m_nScrollOffset = static_cast<std::int16_t>(count() - 8);
+        LayOutToolTray();
+      }
+      break;
+    case Verb::kScrollToolsOn:
+      if (count() >= m_nScrollOffset + 6) ++m_nScrollOffset;
       LayOutToolTray();
+      break;
+    case Verb::kScrollToolsBack:
+      if (m_nScrollOffset > 0) --m_nScrollOffset;
+      LayOutToolTray();
+      break;
+    case Verb::kPassUp:
+      NotifyParent(message, verifyMode, isValid);
+      break;
+    case Verb::kRemoveAllTools:
+      removeToolsBut({"handtool"});
+      break;
+    case Verb::kRemoveTools:
+      removeToolsBut({"handtool", "medicalbooktool"});
+      break;
+    case Verb::kOfferTool: {
+      const auto parts = SplitNonEmpty(message, "_");
+      const std::string wanted = parts.size() > 1 ? parts[1] : std::string();
+      bool already = false;
+      for (const auto& child : Children().Snapshot())
+        if (child && EqualsNoCase(child->RootObjectName(), wanted)) already = true;
+      if (already) {
+        NotifyParent("tool_alreadyhavetool", verifyMode, isValid);
+      } else if (count() > 11) {
+        NotifyParent("tool_toomany", verifyMode, isValid);
+      } else {
+        NotifyParent("tool_yes_" + wanted, verifyMode, isValid);
+      }
+      break;
     }
-  } else if (EqualsNoCase(message, "inctoolcounter")) {
-    if (count() >= m_nScrollOffset + 6) ++m_nScrollOffset;
-    LayOutToolTray();
-  } else if (EqualsNoCase(message, "dectoolcounter")) {
-    if (m_nScrollOffset > 0) --m_nScrollOffset;
-    LayOutToolTray();
-  } else if ((has("tool") && !has("removeobj") && !has("runscript") && !has("toobj")) || has("subgame")) {
-    NotifyParent(message, verifyMode, isValid);
-  } else if (has("removeallchildren") && EqualsNoCase(ObjectName, "tools")) {
-    for (const auto& child : Children().Snapshot())
-      if (child && EqualsNoCase(child->ObjectType, "tool") && !EqualsNoCase(child->ObjectName, "handtool"))
-        RemoveChild(child->ObjectName);
-  } else if (has("removechildren") && EqualsNoCase(ObjectName, "tools")) {
-    for (const auto& child : Children().Snapshot())
-      if (child && EqualsNoCase(child->ObjectType, "tool") && !EqualsNoCase(child->ObjectName, "handtool") &&
-          !EqualsNoCase(child->ObjectName, "medicalbooktool"))
-        RemoveChild(child->ObjectName);
-  } else if (has("addchild?") && EqualsNoCase(ObjectName, "tools")) {
-    const auto parts = SplitNonEmpty(message, "_");
-    const std::string wanted = parts.size() > 1 ? parts[1] : std::string();
-    bool already = false;
-    for (const auto& child : Children().Snapshot())
-      if (child && EqualsNoCase(child->RootObjectName(), wanted)) already = true;
-    if (already) {
-      NotifyParent("tool_alreadyhavetool", verifyMode, isValid);
-    } else if (count() > 11) {
-      NotifyParent("tool_toomany", verifyMode, isValid);
-    } else {
-      NotifyParent("tool_yes_" + wanted, verifyMode, isValid);
-    }
-  } else {
-    GameObject::HandleMessage(message, sender, verifyMode, isValid);
+    default:
+      GameObject::HandleMessage(message, sender, verifyMode, isValid);
   }
 }
 

@@ -3,6 +3,7 @@
 #include "effects/effect.h"
 #include "logic/first_visit_help.h"
 #include "objects/game_object.h"
+#include "objects/message_verbs.h"
 #include "objects/region.h"
 #include "program/file_helpers.h"
 #include "program/program_state.h"
@@ -132,10 +133,12 @@ class Checker {
     const std::vector<std::string> words = SplitNonEmpty(action.Text(), " ");
     if (words.empty()) return;
     const std::string& verb = words[0];
-    const bool known = EqualsNoCase(verb, "mtp") || EqualsNoCase(verb, "change") ||
-                       EqualsNoCase(verb, "runsound") || EqualsNoCase(verb, "runstate");
-    if (!known) {
-      std::string why = Quoted(verb) + " is no statement (mtp, change, runstate, runsound)";
+    const MessageVerb* row = FindVerb(StatementVerbs(), verb, verb);
+    if (!row) {
+      std::string known;
+      for (const MessageVerb& statement : StatementVerbs())
+        known += (known.empty() ? "" : ", ") + std::string(statement.word);
+      std::string why = Quoted(verb) + " is no statement (" + known + ")";
       if (EqualsNoCase(verb, "if"))
         why = Quoted(verb) + " opens no if statement: only \"if\" in small letters does";
       if (EqualsNoCase(verb, "elseif") || EqualsNoCase(verb, "else"))
@@ -153,9 +156,9 @@ class Checker {
     Problems first;
     for (std::size_t i = 0; i < candidates.size(); ++i) {
       Problems problems;
-      if (EqualsNoCase(verb, "mtp")) {
+      if (row->check == VerbCheck::kFollowedUp) {
         PassUp(candidates[i], &object, problems);
-      } else if (EqualsNoCase(verb, "runsound")) {
+      } else if (row->check == VerbCheck::kReceiverHasSound) {
         if (!object.QuerySoundState(candidates[i]) && !IsNothing(candidates[i]) &&
             !EqualsNoCase(candidates[i], "unchanged"))
           problems.push_back(Describe(object) + " has no sound " + Quoted(candidates[i]));
@@ -208,17 +211,14 @@ class Checker {
     }
   }
 
-  // Verbs only some object types take (screens' tray, sub-games, menus, point systems).
-  static bool TypeVerb(const GameObject* receiver, const std::string& message, const std::string& p0) {
-    const auto type = [&](const char* word) { return !receiver || EqualsNoCase(receiver->ObjectType, word); };
-    const bool screen = type("hall") || type("overlay");
-    if (screen && (EqualsNoCase(p0, "inctoolcounter") || EqualsNoCase(p0, "dectoolcounter") ||
-                   ContainsNoCase(message, "removeallchildren") ||
-                   ContainsNoCase(message, "removechildren") || ContainsNoCase(message, "addchild?")))
-      return true;
-    if ((type("subgame") || type("menu")) && ContainsNoCase(message, "scorevalue")) return true;
-    return type("pointsystem") && (EqualsNoCase(p0, "addclass") || EqualsNoCase(p0, "addpoints") ||
-                                   EqualsNoCase(p0, "removepoints"));
+  // Whether a message one of the classes takes for itself, with nothing to
+  // verify, could be meant for an object that changes in play.
+  static bool SomeClassTakes(const std::string& message, std::string_view firstPart) {
+    for (VerbTable table : {ScreenVerbs(), SubgameVerbs(), MenuVerbs(), PointSystemVerbs()}) {
+      const MessageVerb* row = FindVerb(table, message, firstPart, true);
+      if (row && row->check == VerbCheck::kNothing) return true;
+    }
+    return false;
   }
 
   // A message arriving at an object (receiver none: an object that changes in play).
@@ -227,63 +227,73 @@ class Checker {
     if (parts.empty()) return problems.push_back("an empty message");
     const std::string& p0 = parts[0];
     const std::string p1 = parts.size() > 1 ? parts[1] : std::string();
-    const auto is = [&](const char* word) { return EqualsNoCase(p0, word); };
-    const auto has = [&](const char* word) { return ContainsNoCase(p0, word); };
     const auto needP1 = [&]() {
       if (parts.size() < 2) problems.push_back(Quoted(message) + " needs a name after " + Quoted(p0));
       return parts.size() >= 2;
     };
-    if (TypeVerb(receiver, message, p0)) return;
-    if (receiver &&
-        (EqualsNoCase(receiver->ObjectType, "hall") || EqualsNoCase(receiver->ObjectType, "overlay"))) {
-      const bool toolWord = !ContainsNoCase(message, "addglobalobj") && ContainsNoCase(message, "tool") &&
-                            !ContainsNoCase(message, "removeobj") && !ContainsNoCase(message, "runscript") &&
-                            !ContainsNoCase(message, "toobj");
-      if (toolWord || ContainsNoCase(message, "subgame")) return PassUp(message, receiver, problems);
+    if (!receiver) {
+      if (SomeClassTakes(message, p0)) return;
+    } else if (const MessageVerb* own =
+                   FindVerb(receiver->OwnVerbs(), message, p0, IsToolTray(receiver->ObjectName))) {
+      if (own->check == VerbCheck::kFollowedUp) return PassUp(message, receiver, problems);
+      if (own->check != VerbCheck::kCoreVerbs) return;
     }
-    if (receiver && EqualsNoCase(receiver->ObjectType, "subgame") && !ContainsNoCase(message, "scorevalue") &&
-        (ContainsNoCase(message, "done") || ContainsNoCase(message, "won") ||
-         ContainsNoCase(message, "lost")))
-      return PassUp(message, receiver, problems);
 
-    if (has("showobj") || has("hideobj")) {
-      // A hideobj travels on up after acting; what happens there needs no check.
-      if (needP1()) NeedObject(p1, problems);
-    } else if (has("runscript")) {
-      if (needP1() && receiver && !receiver->ScriptStates().Contains(p1))
-        problems.push_back(Describe(*receiver) + " has no script " + Quoted(p1));
-    } else if (is("useraction")) {
-      needP1();
-    } else if (has("hidetype") || has("showtype")) {
-      if (needP1()) NeedType(p1, problems);
-    } else if (is("addglobalobj")) {
-      if (needP1() && !index_.IsGlobal(p1)) problems.push_back("no global object is named " + Quoted(p1));
-    } else if (has("totype") || has("toobj")) {
-      if (parts.size() < 3) return problems.push_back(Quoted(message) + " carries no message after the name");
-      const bool byType = has("totype");
-      if (byType) {
+    const MessageVerb* row = FindVerb(ObjectVerbs(), message, p0);
+    switch (row ? row->check : VerbCheck::kFollowedUp) {
+      case VerbCheck::kObjectNamed:
+        // A hideobj travels on up after acting; what happens there needs no check.
+        if (needP1()) NeedObject(p1, problems);
+        break;
+      case VerbCheck::kReceiverHasScript:
+        if (needP1() && receiver && !receiver->ScriptStates().Contains(p1))
+          problems.push_back(Describe(*receiver) + " has no script " + Quoted(p1));
+        break;
+      case VerbCheck::kNameGiven:
+        needP1();
+        break;
+      case VerbCheck::kTypeExists:
+        if (needP1()) NeedType(p1, problems);
+        break;
+      case VerbCheck::kGlobalObjectNamed:
+        if (needP1() && !index_.IsGlobal(p1)) problems.push_back("no global object is named " + Quoted(p1));
+        break;
+      case VerbCheck::kDeliveredToType:
+        if (parts.size() < 3)
+          return problems.push_back(Quoted(message) + " carries no message after the name");
         NeedType(p1, problems);
         if (problems.empty()) ToEach(Rest(parts), index_.ObjectsOfType(p1), problems);
-      } else {
+        break;
+      case VerbCheck::kDeliveredToObject:
+        if (parts.size() < 3)
+          return problems.push_back(Quoted(message) + " carries no message after the name");
         NeedObject(p1, problems);
         if (problems.empty()) ToEach(Rest(parts), index_.ObjectsNamed(p1), problems);
-      }
-    } else if (is("toscreen") || has("cs")) {
-      LayerMessage(message, problems);
-    } else if (is("runstate") || is("processstate") || is("changestate")) {
-      if (needP1()) NeedState(receiver, p1, problems);
-    } else if (is("goodjob")) {
-      for (const char* state : {"greatjob1", "greatjob2", "greatjob3"}) NeedState(receiver, state, problems);
-    } else if (has("specialeffect")) {
-      if (needP1() && EffectsForName(p1, 0, 0, 0, 0).empty())
-        problems.push_back(Quoted(p1) +
-                           " names no effect (fireworks, flowerfireworks, sparkles, traveler, "
-                           "randomexplosion)");
-    } else if (has("removeobj")) {
-      if (needP1() && !ContainsNoCase(p1, "currenttool")) NeedObject(p1, problems);
-    } else if (is("incrementstate")) {
-    } else {
-      PassUp(message, receiver, problems);
+        break;
+      case VerbCheck::kAtTheTop:
+        LayerMessage(message, problems);
+        break;
+      case VerbCheck::kReceiverHasState:
+        if (needP1()) NeedState(receiver, p1, problems);
+        break;
+      case VerbCheck::kGreatJobStates:
+        for (const char* state : {"greatjob1", "greatjob2", "greatjob3"})
+          NeedState(receiver, state, problems);
+        break;
+      case VerbCheck::kEffectNamed:
+        if (needP1() && EffectsForName(p1, 0, 0, 0, 0).empty())
+          problems.push_back(Quoted(p1) +
+                             " names no effect (fireworks, flowerfireworks, sparkles, traveler, "
+                             "randomexplosion)");
+        break;
+      case VerbCheck::kObjectNamedOrCurrentTool:
+        if (needP1() && !ContainsNoCase(p1, "currenttool")) NeedObject(p1, problems);
+        break;
+      case VerbCheck::kFollowedUp:
+        PassUp(message, receiver, problems);
+        break;
+      default:
+        break;
     }
   }
 
@@ -293,45 +303,54 @@ class Checker {
     if (parts.empty()) return;
     const std::string& p0 = parts[0];
     const std::string p1 = parts.size() > 1 ? parts[1] : std::string();
-    const auto is = [&](const char* word) { return EqualsNoCase(p0, word); };
-    const auto has = [&](const char* word) { return ContainsNoCase(message, word); };
     const auto needScreen = [&](const std::string& name) {
       if (!index_.HasScreen(name))
         problems.push_back("no screen is named " + Quoted(name) + " in the screen list");
     };
-    if (is("cursor")) {
-      if (!index_.IsGlobal(p1 + "cursor"))
-        problems.push_back("no global object is named " + Quoted(p1 + "cursor") + " for the cursor " +
-                           Quoted(p1));
-    } else if (is("tool")) {
-      if (parts.size() > 3)
-        return problems.push_back(Quoted(message) + " has too many parts; the game ignores it");
-      if (EqualsNoCase(p1, "yes")) {
-        if (parts.size() > 2) NeedObject(parts[2], problems);
-      } else if (!EqualsNoCase(p1, "alreadyhavetool") && !EqualsNoCase(p1, "toomany")) {
-        NeedObject(p1, problems);
-      }
-    } else if (is("toscreen")) {
-      if (parts.size() < 3)
-        return problems.push_back(Quoted(message) + " carries no message after the screen");
-      if (!EqualsNoCase(p1, "currentscreen")) needScreen(p1);
-      if (problems.empty()) ObjectMessage(Rest(parts), index_.Screen(p1), problems);
-    } else if (has("subgamedone")) {
-    } else if (is("subgame")) {
-      if (!EqualsNoCase(p1, "won") && !EqualsNoCase(p1, "lost")) needScreen(p1);
-    } else if (has("resetalltools") || has("resettools") || has("buynow") || has("screenprevious")) {
-    } else if (is("cs")) {
-      needScreen(p1);
-    } else if (is("toobj")) {
-      ObjectMessage(message, nullptr, problems);
-    } else if (has("valuescreen")) {
-      for (const char* name : {"reminderscreen1", "reminderscreen2", "reminderscreen3"}) needScreen(name);
-    } else if (is("removeobj") || is("mouseclick") || is("mousemove") || is("hideobj") || is("hidetype") ||
-               is("playmusic") || is("stopmusic") || is("resetgame") || is("exitondemand") ||
-               is("endexitondemand") || is("exitgame") || TypeVerb(nullptr, message, p0)) {
-    } else {
-      problems.push_back(Quoted(message) + " reaches the top of the game, where no verb " + Quoted(p0) +
-                         " is known; it does nothing");
+    const MessageVerb* row = FindVerb(LayerVerbs(), message, p0);
+    if (!row) {
+      // Objects pass some messages on up after acting on them; others are
+      // meant for an object of one class and do nothing here.
+      const MessageVerb* passed = FindVerb(ObjectVerbs(), message, p0);
+      if ((passed && passed->thenPassesUp) || SomeClassTakes(message, p0)) return;
+      return problems.push_back(Quoted(message) + " reaches the top of the game, where no verb " +
+                                Quoted(p0) + " is known; it does nothing");
+    }
+    switch (row->check) {
+      case VerbCheck::kCursorNamed:
+        if (!index_.IsGlobal(p1 + "cursor"))
+          problems.push_back("no global object is named " + Quoted(p1 + "cursor") + " for the cursor " +
+                             Quoted(p1));
+        break;
+      case VerbCheck::kToolMessage:
+        if (parts.size() > 3)
+          return problems.push_back(Quoted(message) + " has too many parts; the game ignores it");
+        if (EqualsNoCase(p1, "yes")) {
+          if (parts.size() > 2) NeedObject(parts[2], problems);
+        } else if (!EqualsNoCase(p1, "alreadyhavetool") && !EqualsNoCase(p1, "toomany")) {
+          NeedObject(p1, problems);
+        }
+        break;
+      case VerbCheck::kScreenMessage:
+        if (parts.size() < 3)
+          return problems.push_back(Quoted(message) + " carries no message after the screen");
+        if (!EqualsNoCase(p1, "currentscreen")) needScreen(p1);
+        if (problems.empty()) ObjectMessage(Rest(parts), index_.Screen(p1), problems);
+        break;
+      case VerbCheck::kSubgameScreen:
+        if (!EqualsNoCase(p1, "won") && !EqualsNoCase(p1, "lost")) needScreen(p1);
+        break;
+      case VerbCheck::kScreenNamed:
+        needScreen(p1);
+        break;
+      case VerbCheck::kObjectMessage:
+        ObjectMessage(message, nullptr, problems);
+        break;
+      case VerbCheck::kReminderScreens:
+        for (const char* name : {"reminderscreen1", "reminderscreen2", "reminderscreen3"}) needScreen(name);
+        break;
+      default:
+        break;
     }
   }
 

@@ -15,9 +15,9 @@
 #include "desktop/wubbet_prompt.h"
 #include "platform/qt/qt_platform.h"
 #include "program/frame_scaling.h"
+#include "program/launcher_rules.h"
 #include "program/program_state.h"
 #include "program/scratch_folder.h"
-#include "program/settings.h"
 #include "program/window_options.h"
 #include "program/writable_files.h"
 #include "run/game_run.h"
@@ -60,10 +60,7 @@ int main(int argc, char** argv) {
       pimbrook::g_strAppPath.pop_back();
     pimbrook::SetUserDataFolder(pimbrook::g_strAppPath, scratch.Path());
     // The options the folder holds, read as the launcher would read them.
-    pimbrook::ResetOptions();
-    pimbrook::ReadOptionFiles();
-    pimbrook::ReadGameMode(false);
-    if (pimbrook::g_bSafeMode) pimbrook::ApplySafeModeToRun();
+    pimbrook::ReadSettingsForDirectPlay();
   } else {
     pimbrook::g_strAppPath = pimbrook::ExecutableFolder().string();
     // An installed program folder cannot be written: the user's data folder takes the game's files.

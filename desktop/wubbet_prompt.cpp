@@ -12,10 +12,9 @@
 #include "platform/dialogs.h"
 #include "platform/services.h"
 #include "platform/shell_service.h"
+#include "program/launcher_rules.h"
 #include "program/maker.h"
 #include "program/program_state.h"
-#include "program/settings.h"
-#include "util/text.h"
 
 namespace pimbrook {
 
@@ -95,11 +94,9 @@ bool WubbetPrompt::Load() {
     if (dialogs && !dialogs->AskYesNo(question, kTitle)) return false;
   }
 
-  ReadOptionFiles();
+  const bool offerSafeMode = ReadLauncherSettings();
   FillOptionsMenu();
-  ReadGameMode();
-  // Once safe mode is stored, an unclean end is not asked about again.
-  if (!g_bSafeMode && GameRunningMarkerIsOn()) {
+  if (offerSafeMode) {
     HideAndDisable();
     safeMode_->ShowAndEnable();
     return true;
@@ -123,7 +120,7 @@ void WubbetPrompt::ButtonPressed(int index) {
 }
 
 void WubbetPrompt::btnNormal_Click() {
-  if (!DialogModeExists()) {
+  if (PlayAsksAgeGroup()) {
     HideAndDisable();
     difficulty_->ShowAndEnable();
     return;
@@ -132,9 +129,7 @@ void WubbetPrompt::btnNormal_Click() {
 }
 
 void WubbetPrompt::processGameState(const std::string&, bool) {
-  SaveOptions();
-  // After saving, so the stored difficulty keeps its value.
-  ApplySafeModeToRun();
+  PrepareToPlay();
   HideAndDisable();
   if (startGame_) startGame_();
 }
@@ -143,14 +138,13 @@ void WubbetPrompt::SaveOptions() { ::pimbrook::SaveOptions(); }
 
 void WubbetPrompt::FillOptionsMenu() {
   frmOptionsMenu& menu = *options_;
-  (g_nColorDepth == 32 ? menu.opt32Bit : menu.opt16Bit)->setChecked(true);
-  if (EqualsNoCase(g_strDifficulty, "Easy"))
-    menu.optEasy->setChecked(true);
-  else if (EqualsNoCase(g_strDifficulty, "Hard"))
-    menu.optHard->setChecked(true);
-  else
-    menu.optMedium->setChecked(true);
-  (g_bPersonalize ? menu.optOn : menu.optOff)->setChecked(true);
+  const OptionChoices shown = CurrentOptions();
+  (shown.colorDepth == 32 ? menu.opt32Bit : menu.opt16Bit)->setChecked(true);
+  (shown.difficulty == 0   ? menu.optEasy
+   : shown.difficulty == 2 ? menu.optHard
+                           : menu.optMedium)
+      ->setChecked(true);
+  (shown.photo ? menu.optOn : menu.optOff)->setChecked(true);
 }
 
 void WubbetPrompt::ShowPersonalizeWizard() {

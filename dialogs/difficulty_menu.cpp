@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 
 #include "dialogs/dialog_look.h"
+#include "program/launcher_rules.h"
 
 namespace pimbrook {
 
@@ -35,8 +36,7 @@ void frmDifficultyMenu::ButtonPressed(int index) {
 void frmDifficultyMenu::ApplyAgeGroup() {
   // The parent's answer sets the difficulty: a game for an eight-year-old
   // should not play like one for a three-year-old.
-  g_strDifficulty = DifficultyForAgeGroup(SelectedAgeGroup());
-  WriteDialogMode();
+  ChooseAgeGroup(SelectedAgeGroup());
   HideAndDisable();
   if (play_) play_();
 }

@@ -3,9 +3,8 @@
 #include <QCloseEvent>
 
 #include "dialogs/dialog_look.h"
-#include "program/file_helpers.h"
+#include "program/launcher_rules.h"
 #include "program/maker.h"
-#include "program/settings.h"
 
 namespace pimbrook {
 
@@ -49,11 +48,13 @@ void frmOptionsMenu::ButtonPressed(int index) {
 }
 
 void frmOptionsMenu::ApplyOptions() {
-  g_nColorDepth = opt16Bit->isChecked() ? 16 : 32;
-  g_bPersonalize = optOn->isChecked();
-  g_strDifficulty = optEasy->isChecked() ? "Easy" : optHard->isChecked() ? "Hard" : "Normal";
+  OptionChoices choices;
+  choices.difficulty = optEasy->isChecked() ? 0 : optHard->isChecked() ? 2 : 1;
+  choices.photo = optOn->isChecked();
+  choices.colorDepth = opt16Bit->isChecked() ? 16 : 32;
   // The tick stays, so a later OK deletes progress saved in the meantime.
-  if (chkResetGame->isChecked()) DeleteFileIfExists(AppFilePath(kSavedGameFile));
+  choices.startOver = chkResetGame->isChecked();
+  ::pimbrook::ApplyOptions(choices);
 }
 
 void frmOptionsMenu::Finish() {

@@ -3,7 +3,7 @@
 #include <QCloseEvent>
 
 #include "dialogs/dialog_look.h"
-#include "program/settings.h"
+#include "program/launcher_rules.h"
 
 namespace pimbrook {
 
@@ -30,10 +30,7 @@ void frmSafeMode::ButtonPressed(int index) {
 }
 
 void frmSafeMode::ApplySafeMode() {
-  if (optSafe->isChecked()) {
-    g_bSafeMode = true;
-    WriteSafeGameMode();
-  }
+  ChooseSafeMode(optSafe->isChecked());
   HideAndDisable();
   if (returnToLauncher_) returnToLauncher_();
 }

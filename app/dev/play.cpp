@@ -11,10 +11,10 @@
 #include "platform/picture_files.h"
 #include "play_script.h"
 #include "player_services.h"
+#include "program/launcher_rules.h"
 #include "program/orderly_stop.h"
 #include "program/program_state.h"
 #include "program/progress_notices.h"
-#include "program/settings.h"
 #include "program/writable_files.h"
 #include "run/game_run.h"
 #include "scratch_copy.h"
@@ -29,14 +29,6 @@ constexpr int kEscapeKeyCode = 27;
 int Usage(const std::string& why) {
   std::cerr << "pimbrook-dev play: " << why << '\n' << PlayUsage();
   return 2;
-}
-
-// The settings as the launcher reads them, without writing any of them.
-void ReadSettingsLikeTheLauncher() {
-  ResetOptions();
-  ReadOptionFiles();
-  ReadGameMode(false);
-  if (g_bSafeMode) ApplySafeModeToRun();
 }
 
 class Player {
@@ -182,7 +174,7 @@ int RunPlay(const std::vector<std::string>& arguments) {
   SetTraceSink(&trace);
 
   g_strAppPath = folder.string();
-  ReadSettingsLikeTheLauncher();
+  ReadSettingsForDirectPlay();
   if (!StartGame(folder.string())) {
     SetTraceSink(nullptr);
     std::cerr << "pimbrook-dev play: start-up could not complete\n";

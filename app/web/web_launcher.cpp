@@ -6,10 +6,9 @@
 
 #include <string>
 
-#include "program/file_helpers.h"
+#include "program/launcher_rules.h"
 #include "program/maker.h"
 #include "program/settings.h"
-#include "util/text.h"
 
 namespace {
 
@@ -28,27 +27,25 @@ const char* Hand(std::string_view value) {
 extern "C" {
 
 // The options the dialog shows: difficulty 0 Easy, 1 Normal, 2 Hard.
-EMSCRIPTEN_KEEPALIVE int pimbrook_option_difficulty() {
-  using pimbrook::EqualsNoCase;
-  if (EqualsNoCase(pimbrook::g_strDifficulty, "Easy")) return 0;
-  return EqualsNoCase(pimbrook::g_strDifficulty, "Hard") ? 2 : 1;
-}
-EMSCRIPTEN_KEEPALIVE int pimbrook_option_photo() { return pimbrook::g_bPersonalize ? 1 : 0; }
-EMSCRIPTEN_KEEPALIVE int pimbrook_option_color_depth() { return pimbrook::g_nColorDepth == 32 ? 32 : 16; }
+EMSCRIPTEN_KEEPALIVE int pimbrook_option_difficulty() { return pimbrook::CurrentOptions().difficulty; }
+EMSCRIPTEN_KEEPALIVE int pimbrook_option_photo() { return pimbrook::CurrentOptions().photo ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE int pimbrook_option_color_depth() { return pimbrook::CurrentOptions().colorDepth; }
 
 // The options dialog's OK: the choices, the saved progress erased when the
 // box is ticked, and the settings files written.
 EMSCRIPTEN_KEEPALIVE void pimbrook_apply_options(int difficulty, int photo, int colorDepth, int startOver) {
   using namespace pimbrook;
-  g_nColorDepth = colorDepth == 16 ? 16 : 32;
-  g_bPersonalize = photo != 0;
-  g_strDifficulty = difficulty == 0 ? "Easy" : difficulty == 2 ? "Hard" : "Normal";
-  if (startOver) DeleteFileIfExists(AppFilePath(kSavedGameFile));
+  OptionChoices choices;
+  choices.difficulty = difficulty;
+  choices.photo = photo != 0;
+  choices.colorDepth = colorDepth == 16 ? 16 : 32;
+  choices.startOver = startOver != 0;
+  ApplyOptions(choices);
   SaveOptions();
 }
 
 // Whether Play asks the age group first ("DialogMode.txt" missing).
-EMSCRIPTEN_KEEPALIVE int pimbrook_asks_age_group() { return pimbrook::DialogModeExists() ? 0 : 1; }
+EMSCRIPTEN_KEEPALIVE int pimbrook_asks_age_group() { return pimbrook::PlayAsksAgeGroup() ? 1 : 0; }
 
 // The age group's OK: 0 "3 - 4", 1 "5 - 7", 2 "8+", anything else none chosen.
 EMSCRIPTEN_KEEPALIVE void pimbrook_apply_age_group(int group) {
@@ -57,8 +54,7 @@ EMSCRIPTEN_KEEPALIVE void pimbrook_apply_age_group(int group) {
                           : group == 1 ? AgeGroup::FiveToSeven
                           : group == 2 ? AgeGroup::EightPlus
                                        : AgeGroup::None;
-  g_strDifficulty = DifficultyForAgeGroup(chosen);
-  WriteDialogMode();
+  ChooseAgeGroup(chosen);
 }
 
 EMSCRIPTEN_KEEPALIVE const char* pimbrook_product_page() { return Hand(pimbrook::kProductPage); }

@@ -15,9 +15,9 @@
 #include "logic/saved_game.h"
 #include "platform/web/page_calls.h"
 #include "platform/web/web_platform.h"
+#include "program/launcher_rules.h"
 #include "program/program_state.h"
 #include "program/progress_notices.h"
-#include "program/settings.h"
 #include "run/game_input.h"
 #include "run/game_put_away.h"
 #include "run/game_run.h"
@@ -71,28 +71,18 @@ EMSCRIPTEN_KEEPALIVE int pimbrook_load() {
          "Save your progress to a file (Game Options, \"Save progress to a file\") to keep it."});
   }
   g_strAppPath = kProgramFolder;
-  ResetOptions();
-  ReadOptionFiles();
-  ReadGameMode();
-  // Once safe mode is stored, an unclean end is not asked about again.
-  return !g_bSafeMode && GameRunningMarkerIsOn() ? 1 : 0;
+  return ReadLauncherSettings() ? 1 : 0;
 }
 
 // The answer to the safe-mode offer: stored for every later game when yes.
-EMSCRIPTEN_KEEPALIVE void pimbrook_choose_safe_mode(int safe) {
-  if (!safe) return;
-  pimbrook::g_bSafeMode = true;
-  pimbrook::WriteSafeGameMode();
-}
+EMSCRIPTEN_KEEPALIVE void pimbrook_choose_safe_mode(int safe) { pimbrook::ChooseSafeMode(safe != 0); }
 
 // Starts a game as the launcher's Play does; 1 when it is up.
 EMSCRIPTEN_KEEPALIVE int pimbrook_start() {
   using namespace pimbrook;
   if (!g_platform) return 0;
   if (GameRunning()) return 1;
-  SaveOptions();
-  // After saving, so the stored difficulty keeps its value.
-  ApplySafeModeToRun();
+  PrepareToPlay();
   return StartGame(kProgramFolder) ? 1 : 0;
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/headless/headless_platform.h"
+#include "program/launcher_rules.h"
 #include "program/program_state.h"
 #include "tests/support/temp_folder.h"
 #include "util/content_errors.h"
@@ -200,6 +201,102 @@ TEST_F(Settings, AgeGroups) {
   EXPECT_EQ(DifficultyForAgeGroup(AgeGroup::FiveToSeven), "Normal");
   EXPECT_EQ(DifficultyForAgeGroup(AgeGroup::EightPlus), "Hard");
   EXPECT_EQ(DifficultyForAgeGroup(AgeGroup::None), "Normal");
+}
+
+// Every launcher (the desktop windows, the page, the developer tools) goes
+// through these rules, so the files they leave are the same.
+TEST_F(Settings, LauncherOpeningOffersSafeModeOnlyAfterAnUncleanEndAndNotOnceItIsStored) {
+  struct Case {
+    const char* gameMode;  // nullptr: no file
+    const char* running;
+    bool offered;
+  } cases[] = {
+      {nullptr, nullptr, false},
+      {nullptr, "On\r\n", true},
+      {"Normal\r\n", "Off\r\n", false},
+      {"Safe\r\n", "On\r\n", false},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(folder.Path() / "GameMode.txt");
+    std::filesystem::remove(folder.Path() / "GameRunning.txt");
+    if (c.gameMode) folder.Write("GameMode.txt", c.gameMode);
+    if (c.running) folder.Write("GameRunning.txt", c.running);
+    g_bSafeMode = true;  // left from an earlier opening: read afresh
+    EXPECT_EQ(ReadLauncherSettings(), c.offered) << (c.gameMode ? c.gameMode : "none") << c.running;
+    EXPECT_EQ(folder.Read("GameMode.txt"), c.gameMode ? c.gameMode : "Normal\r\n");
+  }
+}
+
+TEST_F(Settings, LauncherADirectStartWritesNothingAndPlaysSafeModeAtEasy) {
+  folder.Write("GameMode.txt", "Safe\r\n");
+  folder.Write("DifficultyLevel.txt", "Hard\r\n");
+  g_strDifficulty = "Normal";
+  ReadSettingsForDirectPlay();
+  EXPECT_TRUE(g_bSafeMode);
+  EXPECT_EQ(g_strDifficulty, "Easy");
+  EXPECT_EQ(folder.Read("DifficultyLevel.txt"), "Hard\r\n");
+
+  std::filesystem::remove(folder.Path() / "GameMode.txt");
+  ReadSettingsForDirectPlay();
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "GameMode.txt"));
+  EXPECT_EQ(g_strDifficulty, "Hard");
+}
+
+TEST_F(Settings, LauncherTheOptionsDialogShowsAndTakesTheOptions) {
+  struct Case {
+    const char* difficulty;
+    int shown;
+    const char* taken;
+  } cases[] = {{"EASY", 0, "Easy"}, {"normal", 1, "Normal"}, {"hard", 2, "Hard"}, {"odd", 1, "Normal"}};
+  for (const Case& c : cases) {
+    g_strDifficulty = c.difficulty;
+    g_nColorDepth = 24;
+    g_bPersonalize = true;
+    OptionChoices choices = CurrentOptions();
+    EXPECT_EQ(choices.difficulty, c.shown) << c.difficulty;
+    EXPECT_EQ(choices.colorDepth, 16);
+    EXPECT_TRUE(choices.photo);
+    EXPECT_FALSE(choices.startOver);
+    ApplyOptions(choices);
+    EXPECT_EQ(g_strDifficulty, c.taken);
+    EXPECT_EQ(g_nColorDepth, 16);
+  }
+}
+
+TEST_F(Settings, LauncherStartingOverErasesTheSavedGameAndNothingIsStoredBeforePlay) {
+  folder.Write("userdata.txt", "progress\r\n");
+  OptionChoices choices;
+  ApplyOptions(choices);
+  EXPECT_TRUE(std::filesystem::exists(folder.Path() / "userdata.txt"));
+  choices.startOver = true;
+  choices.difficulty = 2;
+  ApplyOptions(choices);
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "userdata.txt"));
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "DifficultyLevel.txt"));
+}
+
+TEST_F(Settings, LauncherPlayStoresTheOptionsBeforeSafeModeMakesTheRunEasy) {
+  g_strDifficulty = "Hard";
+  g_bSafeMode = true;
+  PrepareToPlay();
+  EXPECT_EQ(folder.Read("DifficultyLevel.txt"), "Hard\r\n");
+  EXPECT_EQ(g_strDifficulty, "Easy");
+}
+
+TEST_F(Settings, LauncherTheAgeGroupIsAskedOnceAndSetsTheDifficulty) {
+  EXPECT_TRUE(PlayAsksAgeGroup());
+  ChooseAgeGroup(AgeGroup::EightPlus);
+  EXPECT_EQ(g_strDifficulty, "Hard");
+  EXPECT_FALSE(PlayAsksAgeGroup());
+}
+
+TEST_F(Settings, LauncherSafeModeIsStoredOnlyWhenChosen) {
+  ChooseSafeMode(false);
+  EXPECT_FALSE(g_bSafeMode);
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "GameMode.txt"));
+  ChooseSafeMode(true);
+  EXPECT_TRUE(g_bSafeMode);
+  EXPECT_EQ(folder.Read("GameMode.txt"), "Safe\r\n");
 }
 
 }  // namespace

@@ -1,10 +1,9 @@
-#include "platform/picture_files.h"
-
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
 #include <QString>
 
+#include "platform/picture_files.h"
 #include "util/atomic_file.h"
 
 namespace pimbrook {

@@ -8,8 +8,8 @@ cd "$(dirname "$0")"
 if [[ ${1:-} == web ]]; then
   tools/install-deps.sh web
   tools/build-web.sh >/dev/null
-  echo "The game's page: http://localhost:8080/ (Ctrl+C stops the server)"
-  exec python3 -m http.server 8080 --bind 127.0.0.1 --directory build/web/site
+  # Compressed as built, with the cache headers the service worker needs.
+  exec node tools/web/serve.js build/web/site 8080
 fi
 tools/install-deps.sh
 build=build/release

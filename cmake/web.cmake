@@ -116,7 +116,16 @@ add_custom_command(
           ${CMAKE_SOURCE_DIR}/web/sw.js.in
           ${CMAKE_SOURCE_DIR}/cmake/web_service_worker.cmake
   COMMENT "Writing the service worker")
-add_custom_target(site ALL DEPENDS ${PIMBROOK_SITE_DIR}/sw.js ${PIMBROOK_SITE_DIR}/game-data.js)
+# Each file that compresses also as NAME.br and NAME.gz, for the server to
+# send as they are (tools/web/serve.js; a static host's precompressed files).
+find_program(NODE_EXECUTABLE node REQUIRED)
+add_custom_command(
+  OUTPUT ${PIMBROOK_SITE_DIR}/compressed.stamp
+  COMMAND ${NODE_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/web/precompress.js ${PIMBROOK_SITE_DIR}
+  COMMAND ${CMAKE_COMMAND} -E touch ${PIMBROOK_SITE_DIR}/compressed.stamp
+  DEPENDS ${PIMBROOK_SITE_DIR}/sw.js ${CMAKE_SOURCE_DIR}/tools/web/precompress.js
+  COMMENT "Compressing the page's files")
+add_custom_target(site ALL DEPENDS ${PIMBROOK_SITE_DIR}/compressed.stamp ${PIMBROOK_SITE_DIR}/game-data.js)
 
 # The browser's frame benchmark (bench/web/run.js compares it with the
 # native one), in both builds: the sample game from the original content,

@@ -1,7 +1,9 @@
 # Writes SITE/sw.js from TEMPLATE: the list of the site's files to cache and
 # a cache name made from their content.
 file(GLOB_RECURSE site_files LIST_DIRECTORIES false RELATIVE ${SITE} ${SITE}/*)
-list(REMOVE_ITEM site_files sw.js page.stamp sw.js.in)
+list(REMOVE_ITEM site_files sw.js page.stamp sw.js.in compressed.stamp)
+# The compressed copies are how the server sends a file, not files of their own.
+list(FILTER site_files EXCLUDE REGEX "\\.(br|gz)$")
 list(SORT site_files)
 set(hashes "")
 set(cached "'./'")

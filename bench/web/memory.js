@@ -1,0 +1,163 @@
+// The page's memory as the operating system counts it: the private dirty
+// pages of the page's renderer process (its own memory; its resident size
+// also counts the browser's shared code), in Debian's Chromium at a
+// tablet's viewport with 2x pixels. Read at the launcher, after the game
+// starts, and through five minutes of random taps across the sample game
+// (the highest reading of every 15 s); a blank page's renderer is read
+// first, in the same run, as the baseline. Budget: 100 MB.
+//
+// Needs build/web (tools/build-web.sh) and tests/web's npm packages.
+// Usage: node bench/web/memory.js [--minutes N] [--seed N]
+'use strict';
+const fs = require('fs');
+const path = require('path');
+
+const root = path.resolve(__dirname, '..', '..');
+const { launchChromium, waitReady } = require(path.join(root, 'tests/web/lib/harness'));
+const { serve } = require(path.join(root, 'tools/web/serve'));
+
+const BUDGET_MB = 100;
+const site = path.join(root, 'build/web/site');
+
+function argument(name, fallback) {
+  const at = process.argv.indexOf('--' + name);
+  return at >= 0 ? Number(process.argv[at + 1]) : fallback;
+}
+
+// Kilobytes of a field summed over the process's mappings.
+function smapsKB(pid, field) {
+  const text = fs.readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8');
+  const line = text.split('\n').find((l) => l.startsWith(field + ':'));
+  return line ? Number(line.split(/\s+/)[1]) : 0;
+}
+
+async function rendererIds(browser) {
+  const session = await browser.target().createCDPSession();
+  const { processInfo } = await session.send('SystemInfo.getProcessInfo');
+  await session.detach();
+  return processInfo.filter((p) => p.type === 'renderer').map((p) => p.id);
+}
+
+// The renderer that appeared for the page: the one process not there
+// before it was opened.
+async function pageRenderer(browser, before) {
+  const fresh = (await rendererIds(browser)).filter((id) => !before.includes(id));
+  if (fresh.length !== 1) throw new Error(`expected one new renderer for the page, found ${fresh.length}`);
+  return fresh[0];
+}
+
+function reading(pid) {
+  return { privateMB: smapsKB(pid, 'Private_Dirty') / 1024, residentMB: smapsKB(pid, 'Rss') / 1024 };
+}
+
+// A seeded sequence in [0, 1): the same taps on every run.
+function generator(seed) {
+  let state = seed >>> 0 || 1;
+  return () => {
+    state ^= state << 13;
+    state ^= state >>> 17;
+    state ^= state << 5;
+    return (state >>> 0) / 4294967296;
+  };
+}
+
+async function openTablet(browser) {
+  const before = await rendererIds(browser);
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({ width: 1024, height: 768, deviceScaleFactor: 2, hasTouch: true, isMobile: true });
+  return { context, page, pid: await pageRenderer(browser, before) };
+}
+
+const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+async function blankPage(browser) {
+  const { context, page, pid } = await openTablet(browser);
+  await page.goto('about:blank');
+  await pause(2000);
+  const figures = reading(pid);
+  await context.close();
+  return figures;
+}
+
+// Play Game (and the age group's OK when it is asked) until frames come.
+async function startGame(page) {
+  await page.tap('#play-game');
+  if (await page.evaluate(() => document.body.dataset.view === 'age-group')) {
+    await page.tap('input[name="age-group"][value="1"]');
+    await page.tap('#age-group-ok');
+  }
+  await page.waitForFunction(() => document.body.dataset.view === 'game-view', { timeout: 120000 });
+}
+
+async function gamePage(browser, base, minutes, seed) {
+  const { context, page, pid } = await openTablet(browser);
+  await page.goto(base);
+  await waitReady(page);
+  await pause(3000);
+  const launcher = reading(pid);
+  await startGame(page);
+  await pause(5000);
+  const started = reading(pid);
+  const random = generator(seed);
+  const box = await page.$eval('#game', (canvas) => canvas.getBoundingClientRect().toJSON());
+  let highest = { privateMB: 0, residentMB: 0 };
+  let taps = 0;
+  let restarts = 0;
+  const end = Date.now() + minutes * 60000;
+  let nextReading = Date.now() + 15000;
+  while (Date.now() < end) {
+    if (await page.evaluate(() => document.body.dataset.view === 'launcher')) {
+      // The exit question was answered yes: play on.
+      await startGame(page);
+      restarts += 1;
+    }
+    await page.touchscreen.tap(box.x + random() * box.width, box.y + random() * box.height);
+    taps += 1;
+    await pause(100 + random() * 1400);
+    if (Date.now() >= nextReading) {
+      const now = reading(pid);
+      highest = { privateMB: Math.max(highest.privateMB, now.privateMB), residentMB: Math.max(highest.residentMB, now.residentMB) };
+      nextReading += 15000;
+    }
+  }
+  const last = reading(pid);
+  highest = { privateMB: Math.max(highest.privateMB, last.privateMB), residentMB: Math.max(highest.residentMB, last.residentMB) };
+  await context.close();
+  return { launcher, started, highest, taps, restarts };
+}
+
+async function main() {
+  const minutes = argument('minutes', 5);
+  const seed = argument('seed', 1);
+  const server = await serve(site, 0);
+  const base = `http://localhost:${server.address().port}/`;
+  const browser = await launchChromium();
+  let blank;
+  let game;
+  try {
+    blank = await blankPage(browser);
+    game = await gamePage(browser, base, minutes, seed);
+  } finally {
+    await browser.close();
+    server.close();
+  }
+  const row = (what, r) => console.log(`| ${what} | ${r.privateMB.toFixed(0)} MB | ${r.residentMB.toFixed(0)} MB |`);
+  console.log(`| The page's renderer (tablet, 2x) | private dirty (budget ${BUDGET_MB} MB) | resident |`);
+  console.log('|---|---|---|');
+  row('a blank page (baseline)', blank);
+  row('at the launcher', game.launcher);
+  row('the game started', game.started);
+  row(`${minutes} minutes of random taps (highest)`, game.highest);
+  console.log(`${game.taps} taps, ${game.restarts} new games after an exit`);
+  const worst = Math.max(game.launcher.privateMB, game.started.privateMB, game.highest.privateMB);
+  if (worst > BUDGET_MB) {
+    console.log(`over budget: ${worst.toFixed(0)} MB`);
+    process.exitCode = 1;
+  }
+}
+
+main().catch((error) => {
+  console.error(error);
+  process.exit(1);
+});

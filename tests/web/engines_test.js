@@ -93,7 +93,7 @@ async function launcherOptions(page, base, label) {
 }
 
 // The wizard with the desktop test's clicks and arrows on the BMP photo.
-async function wizard(page, fixtures, label) {
+async function wizard(page, engine, fixtures, label) {
   await pressOn(page, '#personalize');
   check((await view(page)) === 'wizard-1', `${label}: Personalize the Game opens stage 1`);
   await page.upload('#picture-file', path.join(fixtures, 'photo.bmp'));
@@ -113,6 +113,10 @@ async function wizard(page, fixtures, label) {
   check(await waitInPage(page, () => document.body.dataset.view === 'wizard-4'), `${label}: Next writes the doctor (stage 4)`);
   await pressOn(page, '#wizard-4-done');
   check((await view(page)) === 'launcher', `${label}: Done returns to the launcher`);
+  // Dispatched taps reach the picture as a finger's pointer events, which
+  // the wizard treats otherwise: the files are held to the desktop's with
+  // the driver's own input only.
+  if (page.touch && engine.limits.touch !== 'real') return;
   for (const name of ['face', 'doctor']) {
     const written = await savedBytes(page, new RegExp(`(^|/)${name}\\.bmp$`, 'i'));
     const reference = fs.readFileSync(path.join(fixtures, 'reference', `bmp-${name}.bmp`));
@@ -134,10 +138,10 @@ async function session(page, engine, touch, settings, label) {
   const reference = playNatively(settings.native, settings.content, commands);
   check(await playGame(page), `${label}: Play Game, the age group, and the game starts`);
   const audio = await page.evaluate(() => window.pimbrookTest.audioState());
-  if (engine.limits.sound) {
+  if (engine.limits.sound && !(touch && engine.limits.touch !== 'real')) {
     check(await waitInPage(page, () => window.pimbrookTest.audioState() === 'running'), `${label}: sound runs after the tap (${audio})`);
   } else {
-    console.log(`note ${label}: this engine keeps its AudioContext "${audio}" here (no sound device); sound not checked`);
+    console.log(`note ${label}: sound not checked (${engine.limits.sound ? 'a tap dispatched in the page is no user gesture' : 'no sound device for this engine here'}; "${audio}")`);
   }
   let shots = 0;
   for (const command of commands) {
@@ -181,7 +185,7 @@ async function inEngine(name, base, settings) {
         check(await open(page, base), `${label}: the page loads`);
         check((await view(page)) === 'launcher', `${label}: it opens on the launcher`);
         if (!touch) await launcherOptions(page, base, label);
-        await wizard(page, settings.fixtures, label);
+        await wizard(page, engine, settings.fixtures, label);
         // The photo off again, as the native reference plays.
         await pressOn(page, '#game-options');
         await pressOn(page, 'input[name="photo"][value="0"]');

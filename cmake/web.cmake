@@ -51,17 +51,22 @@ pimbrook_simd_copy(pimbrook_stb_image)
 # pimbrook.js and pimbrook.wasm without SIMD, pimbrook-simd.* with it.
 file(GLOB web_platform_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/*.cpp)
 file(GLOB web_app_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/web/*.cpp)
+# Each an ES module whose default export makes the engine's module (the
+# page's modules import it; no global Module).
 foreach(target pimbrook pimbrook-simd)
   add_executable(${target} ${web_app_sources} ${web_platform_sources})
   target_link_options(${target} PRIVATE ${PIMBROOK_WASM_LINK} -sENVIRONMENT=web -sFORCE_FILESYSTEM=1 "-sEXPORTED_FUNCTIONS=['_main','_malloc','_free']"
-                      "-sEXPORTED_RUNTIME_METHODS=['FS','addRunDependency','removeRunDependency','UTF8ToString']")
+                      "-sEXPORTED_RUNTIME_METHODS=['FS','addRunDependency','removeRunDependency','UTF8ToString']"
+                      -sMODULARIZE=1 -sEXPORT_ES6=1 -sEXPORT_NAME=createPimbrookEngine)
   set_target_properties(${target} PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${PIMBROOK_SITE_DIR})
 endforeach()
 target_link_libraries(pimbrook PRIVATE pimbrook_engine pimbrook_stb_image)
 target_link_libraries(pimbrook-simd PRIVATE pimbrook_engine_simd pimbrook_stb_image_simd)
 target_compile_options(pimbrook-simd PRIVATE -msimd128)
 
-# The content as the page reads it, under /game.
+# The content as the page reads it, under /game. The packager's loader is a
+# classic script working on a variable named Module; it is wrapped as an ES
+# module whose default export adds the package to the module it is given.
 file(GLOB_RECURSE web_content_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*)
 set(web_content ${CMAKE_BINARY_DIR}/web-content)
 add_custom_command(
@@ -69,8 +74,11 @@ add_custom_command(
   COMMAND ${CMAKE_SOURCE_DIR}/tools/web/stage_content.sh ${CMAKE_SOURCE_DIR}/content ${web_content}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${PIMBROOK_SITE_DIR}
   COMMAND ${CMAKE_COMMAND} -E chdir ${PIMBROOK_SITE_DIR} python3 ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py
-          game.data --preload ${web_content}@/game --js-output=game-data.js
+          game.data --preload ${web_content}@/game --no-node --js-output=${CMAKE_BINARY_DIR}/game-data-loader.js
+  COMMAND ${CMAKE_COMMAND} -DLOADER=${CMAKE_BINARY_DIR}/game-data-loader.js -DOUTPUT=${PIMBROOK_SITE_DIR}/game-data.js
+          -P ${CMAKE_SOURCE_DIR}/cmake/web_content_module.cmake
   DEPENDS ${web_content_files} ${CMAKE_SOURCE_DIR}/tools/web/stage_content.sh
+          ${CMAKE_SOURCE_DIR}/cmake/web_content_module.cmake
   COMMENT "Packaging the game content for the page")
 
 # The page's own files and its icons, drawn from the game's artwork.

@@ -73,17 +73,17 @@ async function pageFigures(browser) {
   await client.send('Performance.enable');
   await page.goto(`http://localhost:${server.address().port}/`);
   await waitReady(page);
-  const readyMs = await page.evaluate(() => window.pimbrookReadyAt);
+  const readyMs = await page.evaluate(() => window.pimbrookTest.readyAt);
   await page.click('#play-game');
   await page.click('input[name="age-group"][value="1"]');
   const tapAt = await page.evaluate(() => performance.now());
   await page.click('#age-group-ok');
-  await page.waitForFunction('window.pimbrookFirstFrameAt !== undefined', { timeout: 30000 });
-  const firstFrameMs = (await page.evaluate(() => window.pimbrookFirstFrameAt)) - tapAt;
+  await page.waitForFunction('window.pimbrookTest.firstFrameAt !== undefined', { timeout: 30000 });
+  const firstFrameMs = (await page.evaluate(() => window.pimbrookTest.firstFrameAt)) - tapAt;
   // Play a while, so the figures include a running game.
   await new Promise((resolve) => setTimeout(resolve, 3000));
   const metrics = Object.fromEntries((await client.send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
-  const wasmBytes = await page.evaluate(() => Module.HEAPU8.length);
+  const wasmBytes = await page.evaluate(() => window.pimbrookTest.memoryBytes());
   await page.close();
   server.close();
   return { readyMs, firstFrameMs, jsHeapMB: metrics.JSHeapTotalSize / 1048576, wasmMB: wasmBytes / 1048576 };
@@ -112,10 +112,10 @@ async function wizardStages(browser) {
   };
   await page.click('#personalize');
   const choose = await timed(async () => (await page.$('#picture-file')).uploadFile(photo),
-    'Array.isArray(window.pimbrookWizardPictureSize)');
+    'Array.isArray(window.pimbrookTest.wizardPictureSize)');
   const outline = await timed(() => page.click('#wizard-1-next'), 'document.body.dataset.view === "wizard-2"');
   for (const [x, y] of [[900, 500], [1300, 500], [1100, 900]]) {
-    await page.evaluate((px, py) => window.Pimbrook.engine.wizard.addPoint(px, py), x, y);
+    await page.evaluate((px, py) => window.pimbrookTest.engine.wizard.addPoint(px, py), x, y);
   }
   const cut = await timed(() => page.click('#wizard-2-next'), 'document.body.dataset.view === "wizard-3"');
   const save = await timed(() => page.click('#wizard-3-next'), 'document.body.dataset.view === "wizard-4"');

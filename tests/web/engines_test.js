@@ -28,7 +28,7 @@ const saved = (page, name) => page.evaluate((file) => window.pimbrookTest.savedF
 
 async function open(page, base) {
   await page.goto(base + '?manual-clock');
-  return waitInPage(page, () => window.pimbrookReady === true, 30000);
+  return waitInPage(page, () => window.pimbrookTest !== undefined && window.pimbrookTest.ready === true, 30000);
 }
 
 async function centre(page, selector) {
@@ -82,7 +82,7 @@ async function launcherOptions(page, base, label) {
   check((await view(page)) === 'launcher', `${label}: OK returns to the launcher`);
   check((await saved(page, 'DifficultyLevel.txt')) === 'Hard\r\n', `${label}: the difficulty is stored`);
   await page.reload();
-  await waitInPage(page, () => window.pimbrookReady === true, 30000);
+  await waitInPage(page, () => window.pimbrookTest !== undefined && window.pimbrookTest.ready === true, 30000);
   await pressOn(page, '#game-options');
   const shown = await page.evaluate(() => ['difficulty', 'graphics'].map((n) => document.querySelector(`input[name="${n}"]:checked`).value));
   check(JSON.stringify(shown) === '["2","16"]', `${label}: after a reload the options read back (${shown})`);
@@ -97,7 +97,7 @@ async function wizard(page, engine, fixtures, label) {
   await pressOn(page, '#personalize');
   check((await view(page)) === 'wizard-1', `${label}: Personalize the Game opens stage 1`);
   await page.upload('#picture-file', path.join(fixtures, 'photo.bmp'));
-  check(await waitInPage(page, () => Array.isArray(window.pimbrookWizardPictureSize)), `${label}: the photo is chosen`);
+  check(await waitInPage(page, () => Array.isArray(window.pimbrookTest.wizardPictureSize)), `${label}: the photo is chosen`);
   await pressOn(page, '#wizard-1-next');
   for (const [x, y] of [[100, 100], [200, 100], [150, 180]]) {
     const box = await page.evaluate(() => document.getElementById('wizard-picture').getBoundingClientRect().toJSON());

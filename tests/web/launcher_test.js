@@ -107,14 +107,14 @@ class Visit {
 
 async function optionsAndLinks(visit, browser, mode) {
   for (const [view, captions] of Object.entries(CAPTIONS)) {
-    await visit.page.evaluate((id) => window.Pimbrook.showView(id), view);
+    await visit.page.evaluate((id) => window.pimbrookTest.showView(id), view);
     const missing = [];
     for (const caption of captions) {
       if ((await visit.page.$(`aria/${caption}`)) === null) missing.push(caption);
     }
     check(missing.length === 0, `${mode}: ${view}'s controls are named by their captions` + (missing.length ? ` (missing: ${missing})` : ''));
   }
-  await visit.page.evaluate(() => window.Pimbrook.showView('launcher'));
+  await visit.page.evaluate(() => window.pimbrookTest.showView('launcher'));
   const unnamed = await visit.page.$$eval('button, input, a', (all) => all.filter((element) => {
     if (element.type === 'file' || element.hidden) return false;
     const label = element.getAttribute('aria-label') || element.textContent.trim() ||
@@ -165,7 +165,7 @@ async function wizard(visit, photo, mode, shots) {
   await visit.press('#personalize');
   check((await visit.view()) === 'wizard-1', `${mode}: Personalize the Game opens stage 1`);
   await (await visit.page.$('#picture-file')).uploadFile(photo);
-  check(await waitFor(() => visit.page.evaluate(() => Array.isArray(window.pimbrookWizardPictureSize))),
+  check(await waitFor(() => visit.page.evaluate(() => Array.isArray(window.pimbrookTest.wizardPictureSize))),
     `${mode}: ${path.basename(photo)} chosen`);
   if (shots) await visit.shot(`${mode}-wizard-1`);
   await visit.press('#wizard-1-next');
@@ -174,7 +174,7 @@ async function wizard(visit, photo, mode, shots) {
     await visit.pressAt({ x: box.left + x + 0.5, y: box.top + y + 0.5 });
   }
   const points = await visit.page.evaluate(() => {
-    const w = window.Pimbrook.engine.wizard;
+    const w = window.pimbrookTest.engine.wizard;
     return Array.from({ length: w.pointCount() }, (_, i) => [w.pointX(i) / 15, w.pointY(i) / 15]);
   });
   check(JSON.stringify(points) === '[[100,100],[200,100],[150,180]]', `${mode}: three clicks on the picture are its three points (${JSON.stringify(points)})`);
@@ -246,7 +246,7 @@ async function photoHero(visit, settings, doctor, mode) {
 // A file that is no picture: a box says so, and the earlier choice stays.
 async function undecodable(visit, folder, mode) {
   await visit.press('#personalize');
-  const before = await visit.page.evaluate(() => window.pimbrookWizardPictureSize);
+  const before = await visit.page.evaluate(() => window.pimbrookTest.wizardPictureSize);
   const broken = path.join(folder, 'broken.jpg');
   fs.writeFileSync(broken, 'not a picture at all');
   await (await visit.page.$('#picture-file')).uploadFile(broken);
@@ -254,7 +254,7 @@ async function undecodable(visit, folder, mode) {
     /broken\.jpg is not a picture that can be read/.test(await visit.page.$eval('#message-text', (t) => t.textContent)),
   `${mode}: a file that is no picture gets a box that says so`);
   await visit.press('#message-ok');
-  check(JSON.stringify(await visit.page.evaluate(() => window.pimbrookWizardPictureSize)) === JSON.stringify(before),
+  check(JSON.stringify(await visit.page.evaluate(() => window.pimbrookTest.wizardPictureSize)) === JSON.stringify(before),
     `${mode}: and the earlier picture stays chosen`);
   await visit.press('#wizard-1-close');
 }
@@ -272,10 +272,10 @@ function cameraPhoto(folder) {
 
 async function cameraPicture(visit, folder, mode) {
   await visit.press('#personalize');
-  await visit.page.evaluate(() => { delete window.pimbrookWizardPictureSize; });
+  await visit.page.evaluate(() => { window.pimbrookTest.wizardPictureSize = undefined; });
   await (await visit.page.$('#picture-file')).uploadFile(cameraPhoto(folder));
-  await waitFor(() => visit.page.evaluate(() => Array.isArray(window.pimbrookWizardPictureSize)), 20000);
-  const size = await visit.page.evaluate(() => window.pimbrookWizardPictureSize);
+  await waitFor(() => visit.page.evaluate(() => Array.isArray(window.pimbrookTest.wizardPictureSize)), 20000);
+  const size = await visit.page.evaluate(() => window.pimbrookTest.wizardPictureSize);
   check(JSON.stringify(size) === JSON.stringify([2184, 1638]),
     `${mode}: the camera's picture is upright and made small enough for the outline (${size})`);
   check(await visit.page.$eval('#wizard-note', (note) => !note.classList.contains('hidden') && /smaller/.test(note.textContent)),
@@ -306,11 +306,11 @@ async function cameraPicture(visit, folder, mode) {
       scrolled = now;
     }
     check(scrolled[0] > 0 || scrolled[1] > 0, `${mode}: a finger scrolls the picture (${scrolled})`);
-    check((await visit.page.evaluate(() => window.Pimbrook.engine.wizard.pointCount())) === 0, `${mode}: scrolling adds no point`);
+    check((await visit.page.evaluate(() => window.pimbrookTest.engine.wizard.pointCount())) === 0, `${mode}: scrolling adds no point`);
     const tapAt = { x: view.left + 40.5, y: view.top + 30.5 };
     await visit.pressAt(tapAt);
     const picture = await visit.page.$eval('#wizard-picture', (c) => c.getBoundingClientRect().toJSON());
-    const point = await visit.page.evaluate(() => [window.Pimbrook.engine.wizard.pointX(0) / 15, window.Pimbrook.engine.wizard.pointY(0) / 15]);
+    const point = await visit.page.evaluate(() => [window.pimbrookTest.engine.wizard.pointX(0) / 15, window.pimbrookTest.engine.wizard.pointY(0) / 15]);
     const expected = [Math.floor(tapAt.x - picture.left), Math.floor(tapAt.y - picture.top)];
     check(JSON.stringify(point) === JSON.stringify(expected), `${mode}: the tap's point is where the finger is (${point}, ${expected})`);
   }
@@ -322,7 +322,7 @@ async function screenshotsAtEverySize(visit) {
   for (const [name, width, height] of SIZES) {
     await visit.page.setViewport({ width, height });
     for (const view of ['launcher', 'options', 'age-group', 'safe-mode', 'wizard-1', 'wizard-2', 'wizard-3', 'wizard-4']) {
-      await visit.page.evaluate((id) => window.Pimbrook.showView(id), view);
+      await visit.page.evaluate((id) => window.pimbrookTest.showView(id), view);
       await visit.shot(`${name}-${view}`);
       const overflow = await visit.page.$eval(`#${view} .dialog`, (dialog) => {
         const r = dialog.getBoundingClientRect();
@@ -331,7 +331,7 @@ async function screenshotsAtEverySize(visit) {
       check(!overflow, `${name}: ${view} fits the screen`);
     }
   }
-  await visit.page.evaluate(() => window.Pimbrook.showView('launcher'));
+  await visit.page.evaluate(() => window.pimbrookTest.showView('launcher'));
 }
 
 async function main() {

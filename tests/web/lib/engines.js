@@ -105,7 +105,7 @@ class SeleniumPage {
       const found = await this.driver.executeScript('return window.pimbrookEngineErrors || []');
       this.seen = (this.seen || []).concat(found);
       await this.driver.executeScript('window.pimbrookEngineErrors = []');
-    } catch (error) {
+    } catch {
       // A page on its way out.
     }
   }
@@ -282,7 +282,7 @@ async function waitInPage(page, fn, timeoutMs = 10000, ...args) {
     let value = false;
     try {
       value = await page.evaluate(fn, ...args);
-    } catch (error) {
+    } catch {
       // A page still loading.
     }
     if (value || Date.now() >= end) return Boolean(value);

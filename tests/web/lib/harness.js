@@ -62,7 +62,7 @@ async function openPage(browser, touch, errors) {
 
 // Until the page's module has loaded and its launcher is up.
 function waitReady(page) {
-  return page.waitForFunction('window.pimbrookReady === true', { timeout: 30000 });
+  return page.waitForFunction('window.pimbrookTest !== undefined && window.pimbrookTest.ready === true', { timeout: 30000 });
 }
 
 let failures = 0;

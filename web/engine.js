@@ -62,11 +62,11 @@ const WIZARD_TEXT_CALLS = {
   saveComposite: 'pimbrook_wizard_save_composite',
 };
 
-function bindAll(exports, calls, textCalls) {
+function bindAll(module, calls, textCalls) {
   const bound = {};
   const missing = [];
   const find = (name) => {
-    const call = exports[name];
+    const call = module['_' + name];
     if (typeof call !== 'function') missing.push(name);
     return call;
   };
@@ -78,11 +78,13 @@ function bindAll(exports, calls, textCalls) {
   return { bound, missing };
 }
 
-// The wasm instance's exports as the page's calls; throws naming every
+// The wasm exports as the page's calls, through emscripten's wrappers (an
+// optimised build renames the wasm's own exports; the wrappers keep the C
+// names, and exist only for what the build exports). Throws naming every
 // export that is missing.
-function bindEngine(exports) {
-  const main = bindAll(exports, CALLS, TEXT_CALLS);
-  const wizard = bindAll(exports, WIZARD_CALLS, WIZARD_TEXT_CALLS);
+function bindEngine(module) {
+  const main = bindAll(module, CALLS, TEXT_CALLS);
+  const wizard = bindAll(module, WIZARD_CALLS, WIZARD_TEXT_CALLS);
   const missing = main.missing.concat(wizard.missing);
   if (missing.length) throw new Error('the engine does not export ' + missing.join(', '));
   return { ...main.bound, wizard: wizard.bound };
@@ -104,5 +106,5 @@ export async function loadEngine(wasm, data, settings) {
   runtime = module;
   addContent(module);
   await createEngine(module);
-  engine = bindEngine(module.asm);
+  engine = bindEngine(module);
 }

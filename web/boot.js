@@ -9,9 +9,10 @@ import { SAVE_FOLDER, savedFile, savedFileNames } from './files.js';
 import { advanceByHand, gameEnded, isPlaying, manualClock } from './game.js';
 import { openLauncher } from './launcher.js';
 import { openInNewTab } from './links.js';
-import { showMessage } from './messages.js';
+import { shownMessages, showMessage } from './messages.js';
 import { audio, audioState, decodeSounds, soundDuration, soundStart, soundStop } from './sound.js';
 import { fileChanged, mountSaveFolder, storageWorks } from './storage.js';
+import { sayWhereTheGameIs } from './tabs.js';
 import { testHook } from './test_hook.js';
 import { element, showView } from './views.js';
 
@@ -31,6 +32,7 @@ function fillTestHook() {
     savedFile,
     savedFiles: savedFileNames,
     savedBytes: (name) => toBase64(runtime.FS.readFile(SAVE_FOLDER + '/' + name)),
+    messages: () => shownMessages.slice(),
   });
   if (manualClock) testHook.advance = advanceByHand;
 }
@@ -68,6 +70,7 @@ async function load() {
   }
   if (!audio) showMessage('This browser plays no sound: the game plays without it.', 'Pimbrook');
   openLauncher(engine.load() === 1);
+  sayWhereTheGameIs();
   fillTestHook();
   testHook.readyAt = performance.now();
   testHook.ready = true;

@@ -33,6 +33,7 @@ const CALLS = {
   applyOptions: 'pimbrook_apply_options',
   asksAgeGroup: 'pimbrook_asks_age_group',
   applyAgeGroup: 'pimbrook_apply_age_group',
+  checkSavedGame: 'pimbrook_check_saved_game',
   malloc: 'malloc',
   free: 'free',
 };

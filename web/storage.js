@@ -6,19 +6,32 @@
 // also noted at once in a journal in localStorage (written before the call
 // returns) until the database has it; the next start applies what the
 // journal still holds.
+//
+// Storage fails in many ways (site data cleared during a game, the database
+// closed by the browser, storage full, records another version or a person
+// left): none of it reaches the game. A closed database is opened again and
+// given every file; a record that cannot be a file is skipped and reported;
+// a save that cannot be kept anywhere is told to the player once.
 import { fromBase64, toBase64 } from './base64.js';
 import { runtime } from './engine.js';
 import { SAVE_FOLDER, filesBelow, isTemporary, safeRelativePath, writeSavedFile } from './files.js';
+import { showMessage } from './messages.js';
+import { claimGame, ownsGame } from './tabs.js';
 
 const DATABASE = 'pimbrook';
 const FILES = 'files';
+const SAVE_TO_A_FILE = 'Save your progress to a file (Game Options, "Save progress to a file") to keep it.';
 let database = null;
+let reopening = null;
 let pendingStores = 0;
 const storeWaiters = [];
 let works = true;
+let notKeptTold = false;
 
 // False when the browser keeps no files for this page (a private window).
 export const storageWorks = () => works;
+
+// ------------------------------------------------------------ the database
 
 function openDatabase() {
   return new Promise((resolve, reject) => {
@@ -26,61 +39,172 @@ function openDatabase() {
       reject(new Error('no IndexedDB'));
       return;
     }
-    const request = indexedDB.open(DATABASE, 1);
+    let request;
+    try {
+      request = indexedDB.open(DATABASE, 1);
+    } catch (error) {
+      reject(error);
+      return;
+    }
     request.onupgradeneeded = () => request.result.createObjectStore(FILES);
-    request.onsuccess = () => resolve(request.result);
+    request.onsuccess = () => {
+      const opened = request.result;
+      // Site data cleared, or another version of the page wants it: let
+      // go; the next store opens it again.
+      opened.onclose = () => forget(opened);
+      opened.onversionchange = () => {
+        opened.close();
+        forget(opened);
+      };
+      resolve(opened);
+    };
     request.onerror = () => reject(request.error);
     request.onblocked = () => reject(new Error('the database is blocked'));
   });
 }
 
-function readStoredFiles() {
+function forget(connection) {
+  if (database === connection) database = null;
+}
+
+// The open database; a lost one is opened again and given every file of
+// the player's, since what it held may be gone with it.
+function connection() {
+  if (database) return Promise.resolve(database);
+  if (!reopening) {
+    reopening = openDatabase().then((opened) => {
+      database = opened;
+      reopening = null;
+      storeEverything();
+      return opened;
+    }, (error) => {
+      reopening = null;
+      throw error;
+    });
+  }
+  return reopening;
+}
+
+// A stored value as the bytes of a file; null for anything else.
+function asBytes(value) {
+  if (value instanceof Uint8Array) return value;
+  if (value instanceof ArrayBuffer) return new Uint8Array(value);
+  if (ArrayBuffer.isView(value)) return new Uint8Array(value.buffer, value.byteOffset, value.byteLength);
+  return null;
+}
+
+function readStoredFiles(opened) {
   return new Promise((resolve, reject) => {
     const found = [];
-    const cursor = database.transaction(FILES, 'readonly').objectStore(FILES).openCursor();
+    const cursor = opened.transaction(FILES, 'readonly').objectStore(FILES).openCursor();
     cursor.onsuccess = () => {
       const at = cursor.result;
       if (!at) {
         resolve(found);
         return;
       }
-      found.push({ name: String(at.key), bytes: new Uint8Array(at.value) });
+      found.push({ name: String(at.key), value: at.value });
       at.continue();
     };
     cursor.onerror = () => reject(cursor.error);
   });
 }
 
+// One stored record into /save; false (reported) when it cannot be a file there.
+function restore(name, value) {
+  if (!safeRelativePath(name) || isTemporary(name)) {
+    console.warn(`The stored record "${name}" is not a name of the player's files: skipped.`);
+    return false;
+  }
+  const bytes = asBytes(value);
+  if (!bytes) {
+    console.warn(`The stored file ${name} holds no bytes (${Object.prototype.toString.call(value)}): skipped.`);
+    return false;
+  }
+  try {
+    writeSavedFile(name, bytes);
+    return true;
+  } catch {
+    console.warn(`The stored file ${name} cannot be put beside the others (a file and a folder of one name?): skipped.`);
+    return false;
+  }
+}
+
 function storeSettled() {
   if (pendingStores === 0) storeWaiters.splice(0).forEach((done) => done());
 }
 
-// Runs change(store) in one read-write transaction; stored() after it
-// went through.
-function changeStore(change, stored) {
-  if (!database) return;
-  pendingStores += 1;
-  const transaction = database.transaction(FILES, 'readwrite');
-  transaction.oncomplete = () => {
-    if (stored) stored();
-  };
-  transaction.addEventListener('complete', settle);
-  transaction.addEventListener('error', settle);
-  transaction.addEventListener('abort', settle);
-  function settle() {
-    if (transaction.error) console.warn('The progress could not be stored:', transaction.error);
-    pendingStores -= 1;
-    storeSettled();
-  }
-  change(transaction.objectStore(FILES));
-}
-
 // Resolves once every store asked for so far is done.
-function filesStored() {
+export function filesStored() {
   return new Promise((resolve) => {
     storeWaiters.push(resolve);
     storeSettled();
   });
+}
+
+// Runs change(store) in one read-write transaction of the database (opened
+// again when it was lost); stored() after it went through, failed(error)
+// when it did not. Never throws.
+function changeStore(change, stored, failed) {
+  pendingStores += 1;
+  let settled = false;
+  const settle = (error) => {
+    if (settled) return;
+    settled = true;
+    pendingStores -= 1;
+    try {
+      if (error) failed(error);
+      else stored();
+    } finally {
+      storeSettled();
+    }
+  };
+  const attempt = (opened, again) => {
+    let transaction;
+    try {
+      transaction = opened.transaction(FILES, 'readwrite');
+      change(transaction.objectStore(FILES));
+    } catch (error) {
+      // Closed under us: open it again, once.
+      forget(opened);
+      if (again) connection().then((reopened) => attempt(reopened, false), settle);
+      else settle(error);
+      return;
+    }
+    transaction.oncomplete = () => settle(null);
+    transaction.onabort = () => {
+      const error = transaction.error || new Error('the transaction was aborted');
+      // A connection closed under the transaction: once more on a new one.
+      if (again && error.name !== 'QuotaExceededError') {
+        forget(opened);
+        connection().then((reopened) => attempt(reopened, false), settle);
+      } else {
+        settle(error);
+      }
+    };
+  };
+  connection().then((opened) => attempt(opened, true), settle);
+}
+
+function storeEverything() {
+  const files = [];
+  for (const path of filesBelow(SAVE_FOLDER)) {
+    const name = path.slice(SAVE_FOLDER.length + 1);
+    if (!isTemporary(name) && safeRelativePath(name)) files.push({ name, bytes: runtime.FS.readFile(path) });
+  }
+  changeStore((store) => files.forEach(({ name, bytes }) => store.put(bytes, name)), () => {},
+    (error) => notKept(error, false));
+}
+
+// A change that neither the database nor the journal could keep: told once
+// a visit, with what the player can do.
+function notKept(error, journaled) {
+  console.warn('The progress could not be stored:', error);
+  if (journaled || notKeptTold) return;
+  notKeptTold = true;
+  const why = error && error.name === 'QuotaExceededError' ? 'its storage is full'
+    : !works ? 'it keeps no files for this page' : 'its storage failed (' + (error && error.message) + ')';
+  showMessage(`Your progress could not be kept in this browser: ${why}. ${SAVE_TO_A_FILE}`, 'Pimbrook');
 }
 
 // ------------------------------------------------------------ the journal
@@ -99,6 +223,7 @@ function journalWrite(name, bytes) {
 }
 
 function journalDone(name, entry) {
+  if (entry === null) return;
   try {
     if (localStorage.getItem(JOURNAL + name) === entry) localStorage.removeItem(JOURNAL + name);
   } catch {
@@ -106,44 +231,46 @@ function journalDone(name, entry) {
   }
 }
 
-// What the journal holds that the database may not: applied to /save and
-// stored, then forgotten.
-function replayJournal() {
-  let keys;
+function journalKeys() {
   try {
-    keys = Object.keys(localStorage).filter((key) => key.startsWith(JOURNAL));
+    return Object.keys(localStorage).filter((key) => key.startsWith(JOURNAL));
   } catch {
-    return;
-  }
-  for (const key of keys) {
-    const name = key.slice(JOURNAL.length);
-    const entry = localStorage.getItem(key);
-    if (!safeRelativePath(name) || isTemporary(name) || entry === null) {
-      localStorage.removeItem(key);
-      continue;
-    }
-    const path = SAVE_FOLDER + '/' + name;
-    let bytes = null;
-    if (entry !== DELETED) {
-      try {
-        bytes = fromBase64(entry.slice(1));
-      } catch {
-        localStorage.removeItem(key);
-        continue;
-      }
-      writeSavedFile(name, bytes);
-    } else if (runtime.FS.analyzePath(path).exists) {
-      runtime.FS.unlink(path);
-    }
-    changeStore((files) => (bytes ? files.put(bytes, name) : files.delete(name)), () => journalDone(name, entry));
+    return [];
   }
 }
 
-function clearJournal() {
+function forgetJournalEntry(key) {
   try {
-    for (const key of Object.keys(localStorage)) if (key.startsWith(JOURNAL)) localStorage.removeItem(key);
+    localStorage.removeItem(key);
   } catch {
-    // No journal to clear.
+    // Gone already.
+  }
+}
+
+// What the journal holds that the database may not: applied to /save and
+// stored, then forgotten.
+function replayJournal() {
+  for (const key of journalKeys()) {
+    const name = key.slice(JOURNAL.length);
+    let bytes = null;
+    let entry = null;
+    try {
+      entry = localStorage.getItem(key);
+      if (!safeRelativePath(name) || isTemporary(name) || entry === null) throw new Error('not a file');
+      const path = SAVE_FOLDER + '/' + name;
+      if (entry !== DELETED) {
+        bytes = fromBase64(entry.slice(1));
+        writeSavedFile(name, bytes);
+      } else if (runtime.FS.analyzePath(path).exists) {
+        runtime.FS.unlink(path);
+      }
+    } catch {
+      console.warn(`The journal's entry for ${name} cannot be applied: skipped.`);
+      forgetJournalEntry(key);
+      continue;
+    }
+    changeStore((files) => (bytes ? files.put(bytes, name) : files.delete(name)), () => journalDone(name, entry),
+      (error) => notKept(error, true));
   }
 }
 
@@ -152,47 +279,70 @@ function clearJournal() {
 // The engine reports every file it has finished changing.
 export function fileChanged(path) {
   if (!path.startsWith(SAVE_FOLDER + '/')) return;
+  // A tab that is not the game's keeps its hands off the stored files.
+  if (!ownsGame()) return;
   const name = path.slice(SAVE_FOLDER.length + 1);
   if (isTemporary(name) || !safeRelativePath(name)) return;
   const FS = runtime.FS;
   const there = FS.analyzePath(path);
   const bytes = there.exists && FS.isFile(there.object.mode) ? FS.readFile(path) : null;
-  const entry = database ? journalWrite(name, bytes) : null;
-  changeStore((files) => (bytes ? files.put(bytes, name) : files.delete(name)), () => journalDone(name, entry));
+  if (!works) {
+    notKept(new Error('no database'), false);
+    return;
+  }
+  const entry = journalWrite(name, bytes);
+  changeStore((files) => (bytes ? files.put(bytes, name) : files.delete(name)), () => journalDone(name, entry),
+    (error) => notKept(error, entry !== null));
 }
 
-// Before the engine's main (a preRun callback): the stored files into /save.
+// Before the engine's main (a preRun callback): whether this tab is the
+// game's, then the stored files into /save. Whatever the database holds,
+// the page starts.
 export function mountSaveFolder(module) {
   module.FS.mkdir(SAVE_FOLDER);
   module.addRunDependency('pimbrook-save');
-  openDatabase()
+  claimGame()
+    .then(() => openDatabase())
     .then((opened) => {
       database = opened;
-      return readStoredFiles();
-    })
-    .then((files) => {
-      for (const { name, bytes } of files) {
-        if (safeRelativePath(name)) writeSavedFile(name, bytes);
-      }
-      replayJournal();
-    })
-    .catch((error) => {
+      return readStoredFiles(opened).catch((error) => {
+        console.warn('The stored files could not be read:', error);
+        return [];
+      });
+    }, (error) => {
       works = false;
       database = null;
       console.warn('The browser keeps no files for this page:', error);
+      return null;
     })
+    .then((records) => {
+      if (!records) return;
+      for (const { name, value } of records) restore(name, value);
+      replayJournal();
+    })
+    .catch((error) => console.warn('The stored files could not all be read:', error))
     .finally(() => module.removeRunDependency('pimbrook-save'));
 }
 
-// Every file of the player's replaced by files ([{ name, bytes }], names
-// already checked); resolves once they are stored.
+// Every file of the player's replaced by files ([{ name, bytes }], checked
+// whole) in one transaction: all or nothing. Resolves null once stored, or
+// the error that kept them out (the player's files then stay as they were).
 export async function replaceSavedFiles(files) {
-  for (const path of filesBelow(SAVE_FOLDER)) runtime.FS.unlink(path);
-  for (const { name, bytes } of files) writeSavedFile(name, bytes);
-  clearJournal();
-  changeStore((stored) => {
-    stored.clear();
-    for (const { name, bytes } of files) stored.put(bytes, name);
-  });
   await filesStored();
+  if (!works) {
+    // Nothing stored to replace: the files in memory are all there is.
+    for (const path of filesBelow(SAVE_FOLDER)) runtime.FS.unlink(path);
+    for (const { name, bytes } of files) writeSavedFile(name, bytes);
+    return null;
+  }
+  return new Promise((resolve) => {
+    changeStore((stored) => {
+      stored.clear();
+      for (const { name, bytes } of files) stored.put(bytes, name);
+    }, () => {
+      // The journal's changes belong to the progress just replaced.
+      journalKeys().forEach(forgetJournalEntry);
+      resolve(null);
+    }, resolve);
+  });
 }

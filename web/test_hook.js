@@ -8,6 +8,7 @@
 //   view(), showView(id)  the view shown
 //   playing(), audioState()
 //   savedFile(name), savedFiles(), savedBytes(name)   the player's files
+//   messages()            every text the page's boxes have shown
 //   advance(ms)           with ?manual-clock only: the game's time by hand
 export const testHook = {
   ready: false,

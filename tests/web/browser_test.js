@@ -233,7 +233,10 @@ async function progressAndOffline(browser, base, settings) {
   await other.click('#message-ok');
 
   await (await other.$('#progress-file')).uploadFile(file);
-  await other.waitForNavigation({ waitUntil: 'load' });
+  check(await waitFor(() => visible(other, '#question')), 'progress: loading a good file asks first');
+  const reloaded = other.waitForNavigation({ waitUntil: 'load' });
+  await other.click('#question-yes');
+  await reloaded;
   await waitReady(other);
   check(progress !== null && (await other.evaluate(() => window.pimbrookTest.savedFile('userdata.txt'))) === progress,
     'progress: loaded from the file into the other profile');

@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh deps web
 build=build/test
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPIMBROOK_SANITIZE=ON -DPIMBROOK_BENCH=OFF \
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPIMBROOK_SANITIZE=ON -DPIMBROOK_WERROR=ON -DPIMBROOK_BENCH=OFF \
   -DCMAKE_CXX_FLAGS="-O1" >/dev/null
 cmake --build "$build" -j "$(nproc)"
 # The same engine for the browser and for Node, and the browser tests' own

@@ -1,6 +1,7 @@
 # The emscripten build: pimbrook-dev for Node (build/web/bin/pimbrook-dev.js)
 # and the game's page (build/web/site/).
 add_subdirectory(platform/stbimage)
+add_subdirectory(platform/web)
 
 # Debian's emscripten tools find acorn only through NODE_PATH; its closure
 # compiler is too old, and 16 MB of memory is too little for the game.
@@ -8,7 +9,7 @@ set(PIMBROOK_WASM_LINK --closure=0 -sALLOW_MEMORY_GROWTH=1)
 
 file(GLOB dev_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/dev/*.cpp)
 add_executable(pimbrook-dev ${dev_sources})
-target_link_libraries(pimbrook-dev PRIVATE pimbrook_engine pimbrook_stb_image)
+target_link_libraries(pimbrook-dev PRIVATE pimbrook_platform_headless pimbrook_platform_stbimage)
 # The real file system, exit statuses passed through, and synchronous
 # compilation (Node 18 and later cannot fetch the wasm file asynchronously).
 target_link_options(pimbrook-dev PRIVATE ${PIMBROOK_WASM_LINK} -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1
@@ -45,23 +46,24 @@ function(pimbrook_simd_copy name)
   endforeach()
   target_compile_options(${name}_simd PRIVATE -msimd128)
 endfunction()
-pimbrook_simd_copy(pimbrook_engine)
-pimbrook_simd_copy(pimbrook_stb_image)
+foreach(library pimbrook_engine pimbrook_platform_deterministic pimbrook_platform_headless pimbrook_platform_web
+                pimbrook_platform_stbimage)
+  pimbrook_simd_copy(${library})
+endforeach()
 
 # pimbrook.js and pimbrook.wasm without SIMD, pimbrook-simd.* with it.
-file(GLOB web_platform_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/*.cpp)
 file(GLOB web_app_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/web/*.cpp)
 # Each an ES module whose default export makes the engine's module (the
 # page's modules import it; no global Module).
 foreach(target pimbrook pimbrook-simd)
-  add_executable(${target} ${web_app_sources} ${web_platform_sources})
+  add_executable(${target} ${web_app_sources})
   target_link_options(${target} PRIVATE ${PIMBROOK_WASM_LINK} -sENVIRONMENT=web -sFORCE_FILESYSTEM=1 "-sEXPORTED_FUNCTIONS=['_main','_malloc','_free']"
                       "-sEXPORTED_RUNTIME_METHODS=['FS','addRunDependency','removeRunDependency','UTF8ToString']"
                       -sMODULARIZE=1 -sEXPORT_ES6=1 -sEXPORT_NAME=createPimbrookEngine)
   set_target_properties(${target} PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${PIMBROOK_SITE_DIR})
 endforeach()
-target_link_libraries(pimbrook PRIVATE pimbrook_engine pimbrook_stb_image)
-target_link_libraries(pimbrook-simd PRIVATE pimbrook_engine_simd pimbrook_stb_image_simd)
+target_link_libraries(pimbrook PRIVATE pimbrook_platform_web pimbrook_platform_stbimage)
+target_link_libraries(pimbrook-simd PRIVATE pimbrook_platform_web_simd pimbrook_platform_stbimage_simd)
 target_compile_options(pimbrook-simd PRIVATE -msimd128)
 
 # The content as the page reads it, under /game. The packager's loader is a
@@ -146,7 +148,7 @@ foreach(target pimbrook-frame-bench pimbrook-frame-bench-simd)
   add_custom_command(TARGET ${target} POST_BUILD
                      COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/bench/web/frame_bench.html ${CMAKE_BINARY_DIR}/bench)
 endforeach()
-target_link_libraries(pimbrook-frame-bench PRIVATE pimbrook_engine pimbrook_stb_image)
-target_link_libraries(pimbrook-frame-bench-simd PRIVATE pimbrook_engine_simd pimbrook_stb_image_simd)
+target_link_libraries(pimbrook-frame-bench PRIVATE pimbrook_platform_headless pimbrook_platform_stbimage)
+target_link_libraries(pimbrook-frame-bench-simd PRIVATE pimbrook_platform_headless_simd pimbrook_platform_stbimage_simd)
 target_compile_options(pimbrook-frame-bench-simd PRIVATE -msimd128)
 add_custom_target(pimbrook-frame-benches DEPENDS pimbrook-frame-bench pimbrook-frame-bench-simd)

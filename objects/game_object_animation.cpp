@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "animation/frame_size.h"
 #include "objects/game_object.h"
 #include "platform/services.h"
 #include "platform/timer_service.h"
@@ -76,13 +77,9 @@ void GameObject::UpdateAnimationState() {
     CurrentTextureYCoord = first.textureY;
     xpos = static_cast<std::int16_t>(ApplyFramePosition(xpos, first.ScreenX));
     ypos = static_cast<std::int16_t>(ApplyFramePosition(ypos, first.ScreenY));
-    if (first.FrameSetWidth == 0 && first.FrameSetHeight == 0) {
-      Width = static_cast<std::int16_t>(first.Width);
-      Height = static_cast<std::int16_t>(first.Height);
-    } else {
-      Width = static_cast<std::int16_t>(first.FrameSetWidth);
-      Height = static_cast<std::int16_t>(first.FrameSetHeight);
-    }
+    const FrameSize size = ShownSize(first);
+    Width = size.width;
+    Height = size.height;
   }
   state->UpdateAnimationPos();
   const bool soundOver = !m_strPlayingSound.empty() && !SoundStillPlaying(m_strPlayingSound);

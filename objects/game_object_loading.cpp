@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "animation/frame_size.h"
 #include "objects/game_object.h"
 #include "objects/object_factory.h"
 #include "objects/object_file_reader.h"
@@ -53,13 +54,9 @@ void GameObject::LoadObject(const std::string& objType, const std::string& objNa
   if (EqualsNoCase(PictureName, "nothing")) PictureHandle = 0;
   if (!m_cFrames.Empty()) {
     const AnimationFrame& first = *m_cFrames.At(0);
-    if (first.FrameSetWidth == 0 && first.FrameSetHeight == 0) {
-      Width = static_cast<std::int16_t>(first.Width);
-      Height = static_cast<std::int16_t>(first.Height);
-    } else {
-      Width = static_cast<std::int16_t>(first.FrameSetWidth);
-      Height = static_cast<std::int16_t>(first.FrameSetHeight);
-    }
+    const FrameSize size = ShownSize(first);
+    Width = size.width;
+    Height = size.height;
   } else {
     Width = 800;
     Height = 600;

@@ -26,11 +26,16 @@ struct PlatformServices {
 
 PlatformServices& Platform();
 
+// Installs every service `given` names and leaves the others as they are.
+void InstallServices(const PlatformServices& given);
+
 // Keeps the services installed when it is made and puts them back when it
 // goes, so a run or a test can install its own for its lifetime.
 class ScopedPlatform {
  public:
   ScopedPlatform() : saved_(Platform()) {}
+  // Installs `given` for its lifetime.
+  explicit ScopedPlatform(const PlatformServices& given) : saved_(Platform()) { InstallServices(given); }
   ~ScopedPlatform() { Platform() = saved_; }
   ScopedPlatform(const ScopedPlatform&) = delete;
   ScopedPlatform& operator=(const ScopedPlatform&) = delete;

@@ -25,6 +25,7 @@ FLOORS = [
     ("shared program state", ["program"]),
     ("platform back ends", ["platform/headless", "platform/qt", "platform/gst", "platform/qtimage",
                             "platform/stbimage", "platform/web"]),
+    ("time and chance the back ends share", ["platform/deterministic"]),
     ("platform interfaces", ["platform"]),
     ("helpers", ["util"]),
 ]

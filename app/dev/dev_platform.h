@@ -12,9 +12,7 @@ namespace pimbrook::dev {
 
 struct DevPlatform {
   explicit DevPlatform(Dialogs& dialogs) {
-    Platform().device = &device;
-    Platform().textures = textures.get();
-    Platform().dialogs = &dialogs;
+    InstallServices({.dialogs = &dialogs, .device = &device, .textures = textures.get()});
   }
 
   HeadlessPlatform headless;

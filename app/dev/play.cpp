@@ -5,12 +5,13 @@
 #include <iostream>
 
 #include "dev_platform.h"
+#include "diagnostics/trace.h"
 #include "expectations.h"
 #include "logic/game_logic_layer.h"
 #include "object_dump.h"
+#include "platform/headless/player_services.h"
 #include "platform/picture_files.h"
 #include "play_script.h"
-#include "player_services.h"
 #include "program/launcher_rules.h"
 #include "program/orderly_stop.h"
 #include "program/program_state.h"
@@ -167,8 +168,8 @@ int RunPlay(const std::vector<std::string>& arguments) {
   }
   ExpectingTrace trace(printer, std::move(expectations));
 
-  PlayerDialogs dialogs;
-  PlayerShell shell;
+  PlayerDialogs dialogs{[](const std::string& text) { TraceBox(text); }};
+  PlayerShell shell{[](const std::string& address) { TraceUrl(address); }};
   DevPlatform platform(dialogs);
   Platform().shell = &shell;
   SetTraceSink(&trace);

@@ -5,10 +5,11 @@
 
 #include "canvas.h"
 #include "dev_platform.h"
+#include "diagnostics/trace.h"
 #include "logic/game_logic_layer.h"
 #include "objects/game_object.h"
+#include "platform/headless/player_services.h"
 #include "platform/picture_files.h"
-#include "player_services.h"
 #include "program/program_state.h"
 #include "program/settings.h"
 #include "run/game_run.h"
@@ -67,8 +68,8 @@ int RunShow(const std::vector<std::string>& arguments) {
     std::cerr << "pimbrook-dev show: " << why << '\n';
     return 1;
   }
-  PlayerDialogs dialogs;
-  PlayerShell shell;
+  PlayerDialogs dialogs{[](const std::string& text) { TraceBox(text); }};
+  PlayerShell shell{[](const std::string& address) { TraceUrl(address); }};
   DevPlatform platform(dialogs);
   Platform().shell = &shell;
   g_strAppPath = scratch.Path().string();

@@ -4,13 +4,6 @@
 
 namespace pimbrook {
 
-QtPlatform::QtPlatform() : random(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch())) {
-  PlatformServices& services = Platform();
-  services.timers = &timers;
-  services.clock = &clock;
-  services.dialogs = &dialogs;
-  services.shell = &shell;
-  services.random = &random;
-}
+QtPlatform::QtPlatform() : random(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch())) {}
 
 }  // namespace pimbrook

@@ -5,7 +5,7 @@
 #include <QElapsedTimer>
 
 #include "platform/clock.h"
-#include "platform/headless/seeded_random.h"
+#include "platform/deterministic/seeded_random.h"
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_shell.h"
 #include "platform/qt/qt_timer_service.h"
@@ -33,7 +33,8 @@ class QtPlatform {
   SeededRandom random;
 
  private:
-  ScopedPlatform restore_;
+  ScopedPlatform restore_{
+      {.timers = &timers, .clock = &clock, .dialogs = &dialogs, .shell = &shell, .random = &random}};
 };
 
 }  // namespace pimbrook

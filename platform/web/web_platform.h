@@ -7,9 +7,9 @@
 
 #include <memory>
 
-#include "platform/headless/seeded_random.h"
-#include "platform/headless/virtual_clock.h"
-#include "platform/headless/virtual_timer_service.h"
+#include "platform/deterministic/seeded_random.h"
+#include "platform/deterministic/virtual_clock.h"
+#include "platform/deterministic/virtual_timer_service.h"
 #include "platform/services.h"
 #include "platform/software_device.h"
 #include "platform/web/web_dialogs.h"
@@ -31,7 +31,14 @@ class WebPlatform {
   std::unique_ptr<TextureLoader> textures;
 
  private:
-  ScopedPlatform restore_;
+  ScopedPlatform restore_{{.timers = &timers,
+                           .clock = &clock,
+                           .dialogs = &dialogs,
+                           .shell = &shell,
+                           .random = &random,
+                           .media = &media,
+                           .device = &device,
+                           .textures = textures.get()}};
 };
 
 }  // namespace pimbrook::web

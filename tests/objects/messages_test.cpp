@@ -5,7 +5,7 @@
 
 #include "objects/game_object.h"
 #include "objects/object_types.h"
-#include "platform/headless/seeded_random.h"
+#include "platform/deterministic/seeded_random.h"
 #include "platform/services.h"
 #include "program/program_state.h"
 #include "sound/dshow_obj.h"

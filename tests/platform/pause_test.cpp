@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/deterministic/virtual_timer_service.h"
 #include "platform/headless/headless_media_graph.h"
-#include "platform/headless/virtual_timer_service.h"
 #include "tests/support/sound_files.h"
 #include "tests/support/temp_folder.h"
 

@@ -144,7 +144,7 @@ TEST(SoftwareDeviceLoopsTest, EveryAlphaAndChannelBlendsAlike) {
   under->height = 600;
   for (std::uint32_t y = 0; y < 600; ++y)
     for (std::uint32_t x = 0; x < 800; ++x)
-      under->pixels.push_back(0xFF000000u | (y & 255) << 16 | (x & 255) << 8 | (x ^ y) & 255);
+      under->pixels.push_back(0xFF000000u | (y & 255) << 16 | (x & 255) << 8 | ((x ^ y) & 255));
   const struct Case {
     bool blending;
     BlendMode mode;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/virtual_timer_service.h"
+#include "platform/deterministic/virtual_timer_service.h"
 
 namespace pimbrook {
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <map>
 
-#include "platform/headless/virtual_clock.h"
+#include "platform/deterministic/virtual_clock.h"
 #include "platform/timer_service.h"
 
 namespace pimbrook {

@@ -1,16 +1,23 @@
 #pragma once
 // The headless player's dialogs and shell: every box and address goes to
-// the trace; questions take the answer the script gave last (Yes when none).
+// the sink the player gives (its trace); questions take the answer the
+// script gave last (Yes when none).
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "platform/dialogs.h"
 #include "platform/shell_service.h"
 
-namespace pimbrook::dev {
+namespace pimbrook {
+
+using TextSink = std::function<void(const std::string&)>;
 
 class PlayerDialogs : public Dialogs {
  public:
+  explicit PlayerDialogs(TextSink boxes) : boxes_(std::move(boxes)) {}
+
   void ShowMessage(const std::string& text, const std::string& title) override;
   bool AskYesNo(const std::string& text, const std::string& title) override;
   std::optional<std::string> AskText(const std::string& prompt, const std::string& title,
@@ -22,12 +29,18 @@ class PlayerDialogs : public Dialogs {
   void SetNextAnswer(bool yes) { nextAnswer_ = yes; }
 
  private:
+  TextSink boxes_;
   bool nextAnswer_ = true;
 };
 
 class PlayerShell : public Shell {
  public:
-  void OpenUrl(const std::string& address) override;
+  explicit PlayerShell(TextSink addresses) : addresses_(std::move(addresses)) {}
+
+  void OpenUrl(const std::string& address) override { addresses_(address); }
+
+ private:
+  TextSink addresses_;
 };
 
-}  // namespace pimbrook::dev
+}  // namespace pimbrook

@@ -1,4 +1,4 @@
-#include "platform/headless/virtual_timer_service.h"
+#include "platform/deterministic/virtual_timer_service.h"
 
 #include <algorithm>
 

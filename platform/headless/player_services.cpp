@@ -1,13 +1,11 @@
-#include "player_services.h"
+#include "platform/headless/player_services.h"
 
-#include "diagnostics/trace.h"
+namespace pimbrook {
 
-namespace pimbrook::dev {
-
-void PlayerDialogs::ShowMessage(const std::string& text, const std::string&) { TraceBox(text); }
+void PlayerDialogs::ShowMessage(const std::string& text, const std::string&) { boxes_(text); }
 
 bool PlayerDialogs::AskYesNo(const std::string& text, const std::string&) {
-  TraceBox(text);
+  boxes_(text);
   const bool answer = nextAnswer_;
   nextAnswer_ = true;
   return answer;
@@ -15,16 +13,14 @@ bool PlayerDialogs::AskYesNo(const std::string& text, const std::string&) {
 
 std::optional<std::string> PlayerDialogs::AskText(const std::string& prompt, const std::string&,
                                                   const std::string&) {
-  TraceBox(prompt);
+  boxes_(prompt);
   return std::nullopt;
 }
 
 std::optional<std::string> PlayerDialogs::ChooseFile(const std::string& title,
                                                      const std::vector<FileFilter>&) {
-  TraceBox(title);
+  boxes_(title);
   return std::nullopt;
 }
 
-void PlayerShell::OpenUrl(const std::string& address) { TraceUrl(address); }
-
-}  // namespace pimbrook::dev
+}  // namespace pimbrook

@@ -22,6 +22,8 @@ const { readPng, countDifferingPixels } = require('./lib/png');
 const { readBmp, largestDifference } = require('./lib/bmp');
 const { withOrientation } = require('./lib/exif');
 const { playNatively } = require('./lib/session');
+const { answerGate } = require('./lib/gate');
+const { pinch, drag } = require('./lib/gestures');
 
 // The captions each view's controls are named by.
 const CAPTIONS = {
@@ -153,8 +155,9 @@ async function optionsAndLinks(visit, browser, mode) {
   const opened = browser.waitForTarget((target) => target.url().startsWith('https://quellwick.example/pimbrook'), { timeout: 5000 })
     .then((target) => target, () => null);
   await visit.press('#order-now');
+  await answerGate(visit);
   const tab = await opened;
-  check(tab !== null, `${mode}: Order Now opens the product page in a new tab`);
+  check(tab !== null, `${mode}: Order Now, once a grown-up has answered, opens the product page in a new tab`);
   // Back to the game's tab: a tab behind another draws nothing.
   if (tab) await (await tab.page()).close().catch(() => {});
   await visit.page.bringToFront();
@@ -284,35 +287,36 @@ async function cameraPicture(visit, folder, mode) {
   check(top[0] > 200 && top[1] < 60 && top[2] < 60, `${mode}: the red band is at the top of the preview (${top})`);
   await visit.shot(`${mode}-camera-stage-1`);
   await visit.press('#wizard-1-next');
+  const rects = () => visit.page.evaluate(() => ({
+    picture: document.getElementById('wizard-picture').getBoundingClientRect().toJSON(),
+    view: document.getElementById('wizard-view').getBoundingClientRect().toJSON(),
+  }));
+  const opened = await rects();
+  check(opened.picture.left >= opened.view.left && opened.picture.right <= opened.view.right + 0.5 &&
+    opened.picture.top >= opened.view.top && opened.picture.bottom <= opened.view.bottom + 0.5,
+  `${mode}: stage 2 opens with the whole camera picture in view (${Math.round(opened.picture.width)} x ${Math.round(opened.picture.height)})`);
   if (visit.touch) {
-    // A finger dragged over the picture scrolls it and adds no point; a tap
-    // then adds the point where the finger is on the picture.
-    const view = await visit.page.$eval('#wizard-view', (v) => v.getBoundingClientRect().toJSON());
-    const from = { x: view.left + view.width * 0.8, y: view.top + view.height * 0.8 };
-    // Wait for the tap that opened the stage to be over, then drag.
+    // Two fingers zoom in; one finger then moves the picture and adds no
+    // point; a tap adds the picture pixel under the finger.
+    const view = opened.view;
+    const centre = { x: view.left + view.width / 2, y: view.top + view.height / 2 };
+    // Wait for the tap that opened the stage to be over.
     await new Promise((resolve) => setTimeout(resolve, 500));
-    await visit.page.touchscreen.touchStart(from.x, from.y);
-    for (let i = 1; i <= 12; ++i) {
-      await visit.page.touchscreen.touchMove(from.x - i * 25, from.y - i * 15);
-      await new Promise((resolve) => setTimeout(resolve, 16));
-    }
-    await visit.page.touchscreen.touchEnd();
-    // Until the fling has come to rest.
-    let scrolled = null;
-    for (let still = 0; still < 4;) {
-      await new Promise((resolve) => setTimeout(resolve, 100));
-      const now = await visit.page.$eval('#wizard-view', (v) => [v.scrollLeft, v.scrollTop]);
-      still = JSON.stringify(now) === JSON.stringify(scrolled) ? still + 1 : 0;
-      scrolled = now;
-    }
-    check(scrolled[0] > 0 || scrolled[1] > 0, `${mode}: a finger scrolls the picture (${scrolled})`);
-    check((await visit.page.evaluate(() => window.pimbrookTest.engine.wizard.pointCount())) === 0, `${mode}: scrolling adds no point`);
+    await pinch(visit.client, centre, 50, 250);
+    const zoomed = await rects();
+    check(zoomed.picture.width > opened.picture.width * 3, `${mode}: two fingers zoom the picture (${Math.round(opened.picture.width)} to ${Math.round(zoomed.picture.width)} wide)`);
+    const before = await visit.page.$eval('#wizard-view', (v) => [v.scrollLeft, v.scrollTop]);
+    await drag(visit.client, { x: view.left + view.width * 0.8, y: view.top + view.height * 0.8 }, -300, -180);
+    const scrolled = await visit.page.$eval('#wizard-view', (v) => [v.scrollLeft, v.scrollTop]);
+    check(scrolled[0] > before[0] && scrolled[1] > before[1], `${mode}: a finger moves the zoomed picture (${before} to ${scrolled})`);
+    check((await visit.page.evaluate(() => window.pimbrookTest.engine.wizard.pointCount())) === 0, `${mode}: zooming and moving add no point`);
     const tapAt = { x: view.left + 40.5, y: view.top + 30.5 };
     await visit.pressAt(tapAt);
-    const picture = await visit.page.$eval('#wizard-picture', (c) => c.getBoundingClientRect().toJSON());
+    const picture = await visit.page.$eval('#wizard-picture', (c) => ({ ...c.getBoundingClientRect().toJSON(), across: c.width, down: c.height }));
     const point = await visit.page.evaluate(() => [window.pimbrookTest.engine.wizard.pointX(0) / 15, window.pimbrookTest.engine.wizard.pointY(0) / 15]);
-    const expected = [Math.floor(tapAt.x - picture.left), Math.floor(tapAt.y - picture.top)];
-    check(JSON.stringify(point) === JSON.stringify(expected), `${mode}: the tap's point is where the finger is (${point}, ${expected})`);
+    const expected = [Math.floor(((tapAt.x - picture.left) * picture.across) / picture.width),
+      Math.floor(((tapAt.y - picture.top) * picture.down) / picture.height)];
+    check(JSON.stringify(point) === JSON.stringify(expected), `${mode}: the tap's point is the picture pixel under the finger (${point}, ${expected})`);
   }
   await visit.shot(`${mode}-camera-stage-2`);
   await visit.press('#wizard-2-close');

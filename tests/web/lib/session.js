@@ -17,13 +17,15 @@ function readSession(file) {
 }
 
 // The page turns a press into a move to the point and then a press; with
-// touch there are no moves without a press.
+// touch there are no moves without a press, and the finger lifts after each
+// (on a screen that cannot hover, the game also starts with no finger on it).
 function asThePageGivesIt(commands, touch) {
-  const out = [];
+  const out = touch ? [{ verb: 'lift', args: [] }] : [];
   for (const command of commands) {
     if (command.verb === 'move' && touch) continue;
     if (command.verb === 'click') out.push({ verb: 'move', args: command.args });
     out.push(command);
+    if (command.verb === 'click' && touch) out.push({ verb: 'lift', args: [] });
   }
   return out;
 }

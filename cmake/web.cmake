@@ -84,10 +84,12 @@ add_custom_command(
   COMMENT "Packaging the game content for the page")
 
 # The page's own files and its icons, drawn from the game's artwork.
-file(GLOB web_page_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*)
+file(GLOB web_page_files LIST_DIRECTORIES false CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*)
 list(FILTER web_page_files EXCLUDE REGEX "\\.in$")
-# The launcher's and the wizard's button artwork, as on the desktop.
-file(GLOB web_launcher_art CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/Launcher/*.png)
+# The launcher's and the wizard's button artwork, as on the desktop, and
+# each drawn at twice the size for 2x screens (web/launcher/, NAME@2x.png).
+file(GLOB web_launcher_art CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/Launcher/*.png
+     ${CMAKE_SOURCE_DIR}/web/launcher/*.png)
 add_custom_command(
   OUTPUT ${PIMBROOK_SITE_DIR}/page.stamp
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${PIMBROOK_SITE_DIR}/launcher

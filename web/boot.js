@@ -8,13 +8,19 @@ import { engine, loadEngine, runtime } from './engine.js';
 import { SAVE_FOLDER, savedFile, savedFileNames } from './files.js';
 import { advanceByHand, gameEnded, isPlaying, manualClock } from './game.js';
 import { openLauncher } from './launcher.js';
-import { openInNewTab } from './links.js';
+import { openOutside } from './grown_up_gate.js';
 import { shownMessages, showMessage } from './messages.js';
 import { audio, audioState, decodeSounds, soundDuration, soundStart, soundStop } from './sound.js';
 import { fileChanged, mountSaveFolder, storageWorks } from './storage.js';
 import { sayWhereTheGameIs } from './tabs.js';
 import { testHook } from './test_hook.js';
 import { element, showView } from './views.js';
+import { pictureScale } from './wizard_zoom.js';
+// The page made for a family's tablet: each listens for the game's start and end.
+import './full_screen.js';
+import './leave_game.js';
+import './resting_pointer.js';
+import './turn_device.js';
 
 function fail(text) {
   element('loading').classList.add('hidden');
@@ -30,6 +36,7 @@ function fillTestHook() {
     playing: isPlaying,
     audioState,
     savedFile,
+    wizardScale: pictureScale,
     savedFiles: savedFileNames,
     savedBytes: (name) => toBase64(runtime.FS.readFile(SAVE_FOLDER + '/' + name)),
     messages: () => shownMessages.slice(),
@@ -50,7 +57,7 @@ async function load() {
     // The calls the engine makes into the page (platform/web/page_calls.cpp).
     pimbrookPage: {
       showMessage,
-      openUrl: openInNewTab,
+      openUrl: openOutside,
       fileChanged,
       gameEnded,
       soundDuration,

@@ -23,6 +23,7 @@ const CALLS = {
   frame: 'pimbrook_frame',
   pointerMove: 'pimbrook_pointer_move',
   pointerDown: 'pimbrook_pointer_down',
+  pointerLifted: 'pimbrook_pointer_lifted',
   keyEscape: 'pimbrook_key_escape',
   pageHidden: 'pimbrook_page_hidden',
   pageShown: 'pimbrook_page_shown',

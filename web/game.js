@@ -2,6 +2,7 @@
 // clock, pointer and key input, and the game put away while the page is
 // hidden.
 import { engine, runtime } from './engine.js';
+import { announceGame } from './game_events.js';
 import { resumeSound, silenceAll, soundsDecoded, suspendSound, wakeSound } from './sound.js';
 import { testHook } from './test_hook.js';
 import { element, showLauncher, showView } from './views.js';
@@ -44,6 +45,7 @@ function step(time) {
 export async function startGame() {
   if (starting || playing) return;
   starting = true;
+  announceGame('starting');
   wakeSound();
   if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
   context.clearRect(0, 0, GAME_WIDTH, GAME_HEIGHT);
@@ -59,6 +61,7 @@ export async function startGame() {
   document.body.classList.add('playing');
   lastFrameTime = null;
   requestAnimationFrame(step);
+  announceGame('started');
 }
 
 // The engine's end of a game (the exit question's yes). Called from inside
@@ -70,6 +73,7 @@ export function gameEnded() {
     silenceAll();
     context.clearRect(0, 0, GAME_WIDTH, GAME_HEIGHT);
     showLauncher();
+    announceGame('ended');
   }, 0);
 }
 

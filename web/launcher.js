@@ -5,7 +5,7 @@
 // desktop.
 import { engine } from './engine.js';
 import { startGame } from './game.js';
-import { openInNewTab } from './links.js';
+import { openOutside } from './grown_up_gate.js';
 import { showMessage } from './messages.js';
 import { loadProgress, saveProgress } from './progress_file.js';
 import { element, showLauncher, showView } from './views.js';
@@ -29,7 +29,7 @@ function play() {
 }
 
 element('play-game').addEventListener('click', play);
-element('order-now').addEventListener('click', () => openInNewTab(engine.productPage()));
+element('order-now').addEventListener('click', () => openOutside(engine.productPage()));
 element('personalize').addEventListener('click', showWizard);
 element('game-options').addEventListener('click', () => {
   // The dialog shows the options as they are; the start-over box keeps
@@ -42,7 +42,7 @@ element('game-options').addEventListener('click', () => {
 for (const link of document.querySelectorAll('.maker-link')) {
   link.addEventListener('click', (event) => {
     event.preventDefault();
-    openInNewTab(engine.makerHomePage());
+    openOutside(engine.makerHomePage());
   });
 }
 

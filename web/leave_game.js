@@ -38,9 +38,39 @@ window.addEventListener('popstate', () => {
 if (inGameEntry()) history.replaceState(null, '');
 
 // The tap that answers the question's yes must not also press the
-// launcher's button that is under the finger once the game has gone: no
-// click follows a touch on the canvas.
+// launcher's button that is under the finger once the game has gone. No
+// click follows a touch on the canvas; and as a browser may still make one
+// where the finger lifts, a game that ends under a finger drops the click
+// that comes with its lift.
+const CLICK_AFTER_LIFT_MS = 400;
+let fingerOnGame = null; // the pointerId of a finger pressed on the game, until it lifts
+let dropping = false;
+
+function dropClick(event) {
+  event.preventDefault();
+  event.stopPropagation();
+  stopDropping();
+}
+function stopDropping() {
+  dropping = false;
+  document.removeEventListener('click', dropClick, true);
+}
 element('game').addEventListener('touchend', (event) => event.preventDefault(), { passive: false });
+element('game').addEventListener('pointerdown', (event) => {
+  if (event.pointerType === 'touch') fingerOnGame = event.pointerId;
+});
+for (const type of ['pointerup', 'pointercancel']) {
+  window.addEventListener(type, (event) => {
+    if (event.pointerId !== fingerOnGame) return;
+    fingerOnGame = null;
+    if (dropping) setTimeout(stopDropping, CLICK_AFTER_LIFT_MS);
+  }, true);
+}
+onGame('ended', () => {
+  if (fingerOnGame === null || dropping) return;
+  dropping = true;
+  document.addEventListener('click', dropClick, true);
+});
 
 // ------------------------------------------------------------ the control
 

@@ -3,6 +3,7 @@
 //   ready, readyAt        the launcher is up, and when (performance.now())
 //   firstFrameAt          when the first frame of a game was drawn
 //   wizardPictureSize     [width, height] of the picture the wizard was given
+//   wizardScale()         CSS pixels per picture pixel of stage 2's picture
 //   engine                the engine's bound calls (engine.js)
 //   memoryBytes()         the size of the engine's memory
 //   view(), showView(id)  the view shown

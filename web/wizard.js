@@ -7,6 +7,7 @@
 import { engine, runtime } from './engine.js';
 import { showMessage } from './messages.js';
 import { testHook } from './test_hook.js';
+import { fitPicture } from './wizard_zoom.js';
 import { element, showLauncher, showView } from './views.js';
 
 const TITLE = 'Wubbet';
@@ -115,6 +116,7 @@ element('wizard-1-next').addEventListener('click', () => {
   engine.free(at);
   showPicture();
   showView('wizard-2');
+  fitPicture();
 });
 
 // ------------------------------------------------------------ stage 2
@@ -132,7 +134,6 @@ function showPicture() {
   outline.setAttribute('height', height);
   outline.setAttribute('viewBox', `0 0 ${width} ${height}`);
   if (chosen) canvas.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(chosen.rgba), width, height), 0, 0);
-  element('wizard-view').scrollTo(0, 0);
   drawOutline();
 }
 
@@ -146,7 +147,7 @@ function drawOutline() {
   element('wizard-points').textContent = count ? `${count} point${count === 1 ? '' : 's'}` : '';
 }
 
-// A click or a tap (a finger that moved scrolls instead) adds a point
+// A click or a tap (a finger that moved or pinched does not) adds a point
 // exactly where it is on the picture. The press gives the place: a tap's
 // click event has it rounded to whole pixels.
 let pressedAt = null;

@@ -71,15 +71,18 @@ class Visit {
     });
   }
 
-  async pressAt(point, holdMs = 0) {
+  // whileDown runs with the finger or the button still down.
+  async pressAt(point, holdMs = 0, whileDown = null) {
     if (this.touch) {
       await this.client.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: point.x, y: point.y, id: 1 }] });
       if (holdMs) await sleep(holdMs);
+      if (whileDown) await whileDown();
       await this.client.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
     } else {
       await this.page.mouse.move(point.x, point.y);
       await this.page.mouse.down();
       if (holdMs) await sleep(holdMs);
+      if (whileDown) await whileDown();
       await this.page.mouse.up();
     }
   }
@@ -222,11 +225,18 @@ async function startGame(visit) {
   return waitFor(() => visit.page.evaluate(() => window.pimbrookTest.playing()));
 }
 
+// The yes pressed and held while the game ends (as on a real clock, where
+// the launcher is back before the finger lifts): the lift must not also
+// press what the launcher has under it.
 async function endWithYes(visit) {
   await visit.advance(500);
-  await visit.pressAt(await visit.gamePoint(295, 109));
-  await visit.advance(500);
-  const back = await waitFor(async () => (await visit.view()) === 'launcher');
+  await visit.pressAt(await visit.gamePoint(295, 109), 0, async () => {
+    await visit.advance(500);
+    await waitFor(async () => (await visit.view()) === 'launcher', 2000);
+  });
+  await sleep(600);
+  const back = (await visit.view()) === 'launcher' && !(await gateShown(visit.page)) &&
+    !(await visit.page.evaluate(() => window.pimbrookTest.playing()));
   if (!back) await visit.shot('yes-missed');
   return back;
 }
@@ -261,7 +271,7 @@ async function theGame(visit, settings, portrait) {
   await visit.shot('exit-question');
   const asked = countDifferingPixels(await visit.canvas(), readPng(path.join(reference.shots, 'asked.png')).rgba);
   check(asked <= MOST_DIFFERING_PIXELS, `${visit.name}: the parent's control asks the game's exit question (${asked} pixels differ)`);
-  check(await endWithYes(visit), `${visit.name}: the question's yes brings the launcher back`);
+  check(await endWithYes(visit), `${visit.name}: the question's yes brings the launcher back, and its lift presses nothing there`);
   fs.rmSync(reference.work, { recursive: true, force: true });
 
   // Back during a game asks the same question and the page stays.

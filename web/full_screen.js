@@ -1,9 +1,13 @@
 // Full screen for a game in a browser tab, asked for in the tap that
 // starts it (the only moment a browser allows it), with the prefixed call
-// where that is the only one. Leaving full screen by the browser's own
-// gesture leaves the game playing; the end of the game leaves it too. An
-// installed app is full screen already and is left as it is.
+// where that is the only one. Only for a finger's tap: with a mouse and a
+// keyboard the page stays a page, so that Esc, which every browser keeps
+// for leaving full screen, still asks the game's exit question. Leaving
+// full screen by the browser's own gesture leaves the game playing; the end
+// of the game leaves it too. An installed app is full screen already and
+// is left as it is.
 import { onGame } from './game_events.js';
+import { lastPointerType } from './last_pointer.js';
 
 let ours = false;
 
@@ -12,7 +16,7 @@ const installed = () => ['fullscreen', 'standalone'].some((mode) => matchMedia(`
 const fullScreenElement = () => document.fullscreenElement || document.webkitFullscreenElement || null;
 
 function requestFullScreen() {
-  if (installed() || fullScreenElement()) return;
+  if (lastPointerType() === 'mouse' || installed() || fullScreenElement()) return;
   const root = document.documentElement;
   const request = root.requestFullscreen || root.webkitRequestFullscreen;
   if (!request) return;

@@ -155,6 +155,9 @@ async function session(page, engine, touch, settings, label) {
       const point = await gamePoint(page, a, b);
       await page.press(point.x, point.y);
     } else if (command.verb === 'key') {
+      // A finger's start tap may have made the page full screen; a browser
+      // keeps the first Esc for leaving it, the next is the game's.
+      if (touch) await page.evaluate(() => document.fullscreenElement && document.exitFullscreen());
       await page.key('Escape');
     } else if (command.verb === 'shot') {
       shots += 1;

@@ -1,15 +1,16 @@
 // The page as a family meets it on a tablet (1024 x 768 and 768 x 1024,
 // two device pixels to a CSS pixel) and a phone (844 x 390 and 390 x 844),
 // by touch and with the mouse: every way out behind the grown-up's gate (a
-// wrong answer stops it, the right one opens the tab); the game asks for
-// full screen on the start tap; in portrait the turning tablet shows and a
-// tap still reaches the game (its frame the native player's); the parent's
-// control and the back button ask the game's exit question and its yes
-// brings the launcher back; after the game back leaves the page; every
-// view's main action in sight, no text under 14 pixels, sharp button
-// pictures, no serious or critical axe-core finding; the wizard's outline
-// stage opens on the whole picture, pinches to zoom and gives the
-// desktop's face.bmp and doctor.bmp for points tapped after zooming.
+// wrong answer stops it, the right one opens the tab); a finger's start
+// tap asks for full screen (a mouse's does not); in portrait the turning
+// tablet shows and a tap still reaches the game (its frame the native
+// player's); the parent's control and the back button ask the game's exit
+// question and its yes brings the launcher back; after the game back leaves
+// the page; every view's main action in sight, no text under 14 pixels,
+// sharp button pictures, no serious or critical axe-core finding; the
+// wizard's outline stage opens on the whole picture, pinches to zoom and
+// gives the desktop's face.bmp and doctor.bmp for points tapped after
+// zooming.
 // Screenshots of every view at every size.
 //
 // Usage: node family_test.js --site DIR --native PIMBROOK_DEV --content DIR
@@ -243,11 +244,17 @@ async function endWithYes(visit) {
 
 async function theGame(visit, settings, portrait) {
   check(await startGame(visit), `${visit.name}: Play Game starts the game`);
-  check(await waitFor(() => visit.page.evaluate(() => document.fullscreenElement !== null)),
-    `${visit.name}: the start tap asked for full screen and has it`);
-  await visit.page.evaluate(() => document.exitFullscreen());
-  await waitFor(() => visit.page.evaluate(() => document.fullscreenElement === null));
-  check(await visit.page.evaluate(() => window.pimbrookTest.playing()), `${visit.name}: leaving full screen leaves the game playing`);
+  if (visit.touch) {
+    check(await waitFor(() => visit.page.evaluate(() => document.fullscreenElement !== null)),
+      `${visit.name}: the start tap asked for full screen and has it`);
+    await visit.page.evaluate(() => document.exitFullscreen());
+    await waitFor(() => visit.page.evaluate(() => document.fullscreenElement === null));
+    check(await visit.page.evaluate(() => window.pimbrookTest.playing()), `${visit.name}: leaving full screen leaves the game playing`);
+  } else {
+    // With a mouse and a keyboard, Esc stays the game's.
+    await sleep(300);
+    check(await visit.page.evaluate(() => document.fullscreenElement === null), `${visit.name}: a click with the mouse leaves the page as it is`);
+  }
   const gameFindings = await axeFindings(visit);
   check(gameFindings.length === 0, `${visit.name}: axe-core finds nothing serious on the game's view` + (gameFindings.length ? `: ${gameFindings.join('; ')}` : ''));
   const turning = await visit.page.$eval('#turn-device', (p) => getComputedStyle(p).display !== 'none');

@@ -18,7 +18,7 @@ function readSession(file) {
 
 // The page turns a press into a move to the point and then a press; with
 // touch there are no moves without a press, and the finger lifts after each
-// (on a screen that cannot hover, the game also starts with no finger on it).
+// (a game started by a finger also starts with no finger on it).
 function asThePageGivesIt(commands, touch) {
   const out = touch ? [{ verb: 'lift', args: [] }] : [];
   for (const command of commands) {

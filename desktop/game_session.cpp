@@ -23,7 +23,8 @@ GameSession::GameSession()
   services.textures = textures_.get();
   services.media = media_.get();
   device_.SetPresentHandler([this](const std::vector<std::uint32_t>& frame) { window_.ShowFrame(frame); });
-  window_.SetHandlers({GameMouseDown, GameMouseMove, GameKeyEscape, GameWindowClosed, GameWindowMinimised});
+  window_.SetHandlers(
+      {GameMouseDown, GameMouseMove, GameKeyEscape, GameWindowClosed, GameWindowMinimised, GameSwitchKey});
   SetSystemPointerHandler(
       [this](bool visible) { window_.setCursor(visible ? Qt::ArrowCursor : Qt::BlankCursor); });
   // A run whose progress could not be saved has told the player; its exit

@@ -70,7 +70,30 @@ void Zorvale_Game_Screen::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void Zorvale_Game_Screen::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape && handlers_.escape) handlers_.escape();
+  const bool shift = event->modifiers() & Qt::ShiftModifier;
+  switch (event->key()) {
+    case Qt::Key_Escape:
+      if (handlers_.escape) handlers_.escape();
+      return;
+    case Qt::Key_Tab:
+      if (handlers_.switchKey) handlers_.switchKey(shift ? SwitchKey::MoveBack : SwitchKey::Move);
+      return;
+    case Qt::Key_Right:
+      if (handlers_.switchKey) handlers_.switchKey(SwitchKey::Move);
+      return;
+    case Qt::Key_Backtab:
+    case Qt::Key_Left:
+      if (handlers_.switchKey) handlers_.switchKey(SwitchKey::MoveBack);
+      return;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      // A switch held down repeats; one press is one choice.
+      if (handlers_.switchKey && !event->isAutoRepeat()) handlers_.switchKey(SwitchKey::Choose);
+      return;
+    default:
+      QWidget::keyPressEvent(event);
+  }
 }
 
 void Zorvale_Game_Screen::closeEvent(QCloseEvent* event) {

@@ -10,6 +10,8 @@
 #include <functional>
 #include <vector>
 
+#include "run/game_input.h"
+
 namespace pimbrook {
 
 // What the window's input does; the game run fills these in.
@@ -20,6 +22,9 @@ struct GameInputHandlers {
   std::function<void()> closed;
   // The window was minimised (true) or shown again (false).
   std::function<void(bool minimised)> minimised;
+  // Switch access: Tab or Right moves, Shift+Tab or Left moves back, Space
+  // or Enter chooses.
+  std::function<void(SwitchKey key)> switchKey;
 };
 
 class Zorvale_Game_Screen : public QWidget {
@@ -46,6 +51,8 @@ class Zorvale_Game_Screen : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  // Tab is a switch, not a way to another widget.
+  bool focusNextPrevChild(bool) override { return false; }
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
 

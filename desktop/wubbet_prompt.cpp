@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QOperatingSystemVersion>
+#include <utility>
 
 #include "desktop/instance_lock.h"
 #include "dialogs/dialog_look.h"
@@ -49,6 +50,9 @@ WubbetPrompt::WubbetPrompt()
   AddTitleButtons(7);
   AddPicture(13, QPoint(72, 208), button, "order_now.png");
   AddPicture(14, QPoint(88, 208), button, "order_now_hover.png");
+  // Tab goes down the window, then along the title buttons.
+  for (auto [before, after] : {std::pair{1, 13}, {13, 3}, {3, 5}, {5, 7}})
+    setTabOrder(Picture1(before), Picture1(after));
   Label3 = AddLinkLabel("Visit Quellwick For More Fun Games", QRect(8, 528, 233, 33), DialogFont(9.75, true),
                         std::string(kMakerHomePage), Qt::PointingHandCursor);
   Label2 = AddLinkLabel("", QRect(288, 520, 121, 41), DialogFont(9, true), std::string(kMakerHomePage),
@@ -145,6 +149,7 @@ void WubbetPrompt::FillOptionsMenu() {
                            : menu.optMedium)
       ->setChecked(true);
   (shown.photo ? menu.optOn : menu.optOff)->setChecked(true);
+  menu.ShowSwitchAccess(g_eSwitchAccess, g_nScanSeconds);
 }
 
 void WubbetPrompt::ShowPersonalizeWizard() {

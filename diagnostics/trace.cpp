@@ -61,5 +61,8 @@ void TraceBox(std::string_view text) {
 void TraceUrl(std::string_view address) {
   if (g_sink) Emit("url", "url " + Word(address));
 }
+void TraceScan(std::string_view what, std::string_view object, std::string_view region) {
+  if (g_sink) Emit("scan", "scan " + Word(what) + " " + Word(object) + " " + Word(region));
+}
 
 }  // namespace pimbrook

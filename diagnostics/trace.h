@@ -26,5 +26,7 @@ void TraceSoundStop(std::string_view name);
 void TraceEffect(std::string_view object, std::string_view effectClass, double x, double y);
 void TraceBox(std::string_view text);
 void TraceUrl(std::string_view address);
+// Switch access: what ("highlight" or "choose") on which object and region.
+void TraceScan(std::string_view what, std::string_view object, std::string_view region);
 
 }  // namespace pimbrook

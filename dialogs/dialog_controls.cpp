@@ -1,6 +1,7 @@
 #include "dialogs/dialog_controls.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -35,23 +36,61 @@ QRect IndicatorRect(int height) {
   return QRect(0, (height - kIndicatorSize) / 2, kIndicatorSize, kIndicatorSize);
 }
 
+// A dashed pale ring round a control that has the keyboard focus.
+void DrawFocusRing(QPainter& painter, const QWidget* widget) {
+  if (!ShowsKeyboardFocus(widget)) return;
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setPen(QPen(kPaleYellow, 1, Qt::DashLine));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(widget->rect().adjusted(0, 0, -1, -1));
+}
+
 }  // namespace
+
+bool ShowsKeyboardFocus(const QWidget* widget) {
+  return widget->hasFocus() && widget->window()->testAttribute(Qt::WA_KeyboardFocusChange);
+}
 
 PictureBox::PictureBox(DialogWindow* window, int index, const QPixmap& picture, QSize size)
     : QWidget(window), window_(window), index_(index), picture_(picture) {
   resize(size);
   setMouseTracking(true);
+  // The hover pictures (even indices) are shown by the mouse only.
+  setFocusPolicy(index % 2 == 1 ? Qt::TabFocus : Qt::NoFocus);
 }
+
+void PictureBox::SetHoverPicture(const QPixmap& picture, QPoint offset) {
+  hover_ = picture;
+  hoverOffset_ = offset;
+}
+
+bool PictureBox::ShowsFocus() const { return ShowsKeyboardFocus(this); }
 
 void PictureBox::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), kDialogBlack);
-  if (!picture_.isNull()) painter.drawPixmap(0, 0, picture_);
+  const bool focused = ShowsFocus();
+  const QPixmap& shown = focused && !hover_.isNull() ? hover_ : picture_;
+  if (!shown.isNull()) painter.drawPixmap(focused && !hover_.isNull() ? hoverOffset_ : QPoint(0, 0), shown);
+  if (focused) {
+    // A ring as well: some hover pictures differ little from the normal ones.
+    painter.setPen(QPen(kPaleYellow, 2, Qt::DashLine));
+    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+  }
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent*) { window_->PictureMouseMove(index_); }
 
 void PictureBox::mousePressEvent(QMouseEvent*) { window_->ButtonPressed(index_); }
+
+void PictureBox::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+    if (!event->isAutoRepeat()) window_->ButtonPressed(index_);
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
 
 QLabel* MakeLabel(QWidget* parent, const QString& text, QRect place, const QFont& font, const QColor& color) {
   auto* label = new QLabel(text, parent);
@@ -146,6 +185,7 @@ void OptionButton::paintEvent(QPaintEvent*) {
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setPen(color_);
   painter.drawText(QPoint(CaptionLeft(font()), CaptionBaseline(QFontMetrics(font()), height())), text());
+  DrawFocusRing(painter, this);
 }
 
 CheckBox::CheckBox(QWidget* parent, const QString& text, QRect place, const QFont& font, const QColor& color)
@@ -173,6 +213,7 @@ void CheckBox::paintEvent(QPaintEvent*) {
   }
   painter.setPen(color_);
   painter.drawText(QPoint(CaptionLeft(font()), CaptionBaseline(QFontMetrics(font()), height())), text());
+  DrawFocusRing(painter, this);
 }
 
 }  // namespace pimbrook

@@ -16,24 +16,37 @@ class DialogWindow;
 
 // One picture of a window's picture-box array: shows its bitmap at natural
 // size at its top left on black, and tells the window about mouse moves and
-// presses with its index.
+// presses with its index. A button's normal picture also takes the keyboard
+// focus (Tab): it then shows its hover picture where the hover picture
+// stands, and Space or Enter presses it.
 class PictureBox : public QWidget {
  public:
   PictureBox(DialogWindow* window, int index, const QPixmap& picture, QSize size);
   int Index() const { return index_; }
   const QPixmap& Picture() const { return picture_; }
+  // The hover picture and where it stands, relative to this one.
+  void SetHoverPicture(const QPixmap& picture, QPoint offset);
+  // Whether it shows the keyboard focus.
+  bool ShowsFocus() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent*) override {}
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   DialogWindow* window_;
   int index_;
   QPixmap picture_;
+  QPixmap hover_;
+  QPoint hoverOffset_;
 };
+
+// Whether widget has the focus and the user moved it there by keyboard: only
+// then is the focus drawn, so a window used with the mouse looks as before.
+bool ShowsKeyboardFocus(const QWidget* widget);
 
 // A label on the window's face: coloured text at the top left, wrapped at
 // word boundaries like the labels it stands for.

@@ -88,10 +88,12 @@ void DialogWindow::PairButtonImages(int first, int last) {
   int met = 0;
   for (auto& [index, picture] : pictures_) {
     if (index < first || index > last) continue;
-    if (++met % 2 == 1)
+    if (++met % 2 == 1) {
       normal = picture;
-    else
+    } else {
       picture->move(normal->pos() + QPoint(1, 1));
+      normal->SetHoverPicture(picture->Picture(), QPoint(1, 1));
+    }
   }
 }
 
@@ -128,6 +130,9 @@ void DialogWindow::ShowAndEnable() {
   showNormal();
   raise();
   activateWindow();
+  // The window itself holds the focus at first, so the first Tab reaches the
+  // first control and nothing looks focused until then.
+  setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void DialogWindow::HideAndDisable() {

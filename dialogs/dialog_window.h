@@ -53,6 +53,9 @@ class DialogWindow : public QWidget {
   void LinkLabelHovered(LinkLabel* label);
   virtual void BackgroundMouseMove();
 
+  // Shown centred (unless told otherwise) and active. Keyboard: Tab and
+  // Shift+Tab go from control to control, Space or Enter presses a picture
+  // button, Space ticks an option or the check box.
   void ShowAndEnable();
   void HideAndDisable();
 

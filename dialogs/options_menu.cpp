@@ -1,6 +1,7 @@
 #include "dialogs/options_menu.h"
 
 #include <QCloseEvent>
+#include <algorithm>
 
 #include "dialogs/dialog_look.h"
 #include "program/launcher_rules.h"
@@ -8,8 +9,14 @@
 
 namespace pimbrook {
 
+namespace {
+// The switch-access frame below the others makes the window taller.
+constexpr int kSwitchAccessHeight = 96;
+}  // namespace
+
 frmOptionsMenu::frmOptionsMenu(std::function<void()> returnToLauncher)
-    : DialogWindow(411, 571, "Options Menu -- Wubbet", 1, 8), returnToLauncher_(std::move(returnToLauncher)) {
+    : DialogWindow(411, 571 + kSwitchAccessHeight, "Options Menu -- Wubbet", 1, 8),
+      returnToLauncher_(std::move(returnToLauncher)) {
   const QFont caption = DialogFont(9.75);
   MakeLabel(this, "Game Options...", QRect(16, 16, 345, 33), DialogFont(20.25, true), kPaleYellow);
 
@@ -31,14 +38,28 @@ frmOptionsMenu::frmOptionsMenu(std::function<void()> returnToLauncher)
   chkResetGame =
       new CheckBox(frame4, "Yes, I Want To Start Over Again", QRect(16, 24, 305, 33), caption, kDialogWhite);
 
-  AddPicture(1, QPoint(72, 432), QSize(265, 97), "ok.png");
-  AddPicture(2, QPoint(72, 432), QSize(265, 97), "ok_hover.png");
+  const int below = kSwitchAccessHeight;
+  auto* frame5 = new FrameBox(this, "Switch Access", QRect(24, 416, 353, 89), caption, kPaleYellow);
+  optSwitchOff = new OptionButton(frame5, "Off", QRect(16, 24, 65, 25), caption, kLightOrange);
+  optOneSwitch = new OptionButton(frame5, "One switch", QRect(96, 24, 113, 25), caption, kLightOrange);
+  optTwoSwitches = new OptionButton(frame5, "Two switches", QRect(216, 24, 129, 25), caption, kLightOrange);
+  // The seconds are a group of their own, so they do not exclude the mode.
+  auto* seconds = new QWidget(frame5);
+  seconds->setGeometry(96, 54, 249, 25);
+  for (int n = kMinScanSeconds; n <= kMaxScanSeconds; ++n)
+    optScanSeconds[n - 1] = new OptionButton(seconds, QString("%1 s").arg(n), QRect((n - 1) * 50, 0, 49, 25),
+                                             caption, kPaleYellow);
+  MakeLabel(frame5, "Every", QRect(16, 58, 65, 25), caption, kPaleYellow);
+
+  AddPicture(1, QPoint(72, 432 + below), QSize(265, 97), "ok.png");
+  AddPicture(2, QPoint(72, 432 + below), QSize(265, 97), "ok_hover.png");
   AddTitleButtons(3);
 
   const QFont small = DialogFont(9, true);
-  Label2 = AddLinkLabel(ToQString(kMakerWebAddress), QRect(288, 552, 121, 17), small,
+  Label2 = AddLinkLabel(ToQString(kMakerWebAddress), QRect(288, 552 + below, 121, 17), small,
                         std::string(kMakerHomePage), Qt::WhatsThisCursor);
-  Label3 = AddLinkLabel(ToQString(kSupportEmail), QRect(8, 552, 185, 33), small, "", Qt::WhatsThisCursor);
+  Label3 =
+      AddLinkLabel(ToQString(kSupportEmail), QRect(8, 552 + below, 185, 33), small, "", Qt::WhatsThisCursor);
 
   LoadChrome(3);
 }
@@ -55,6 +76,19 @@ void frmOptionsMenu::ApplyOptions() {
   // The tick stays, so a later OK deletes progress saved in the meantime.
   choices.startOver = chkResetGame->isChecked();
   ::pimbrook::ApplyOptions(choices);
+  g_eSwitchAccess = optOneSwitch->isChecked()     ? SwitchAccess::OneSwitch
+                    : optTwoSwitches->isChecked() ? SwitchAccess::TwoSwitches
+                                                  : SwitchAccess::Off;
+  for (int n = kMinScanSeconds; n <= kMaxScanSeconds; ++n)
+    if (optScanSeconds[n - 1]->isChecked()) g_nScanSeconds = static_cast<std::int16_t>(n);
+}
+
+void frmOptionsMenu::ShowSwitchAccess(SwitchAccess mode, int seconds) {
+  (mode == SwitchAccess::OneSwitch     ? optOneSwitch
+   : mode == SwitchAccess::TwoSwitches ? optTwoSwitches
+                                       : optSwitchOff)
+      ->setChecked(true);
+  optScanSeconds[std::clamp(seconds, int(kMinScanSeconds), int(kMaxScanSeconds)) - 1]->setChecked(true);
 }
 
 void frmOptionsMenu::Finish() {

@@ -6,6 +6,7 @@
 #include "logic/draw_timer.h"
 #include "logic/game_run_hooks.h"
 #include "logic/screen_keeper.h"
+#include "logic/switch_scanner.h"
 #include "objects/game_object.h"
 #include "platform/device.h"
 #include "platform/services.h"
@@ -64,6 +65,13 @@ void GameLogicLayer::TurnOn() {
 
   if (TimerService* timers = Platform().timers)
     m_nDrawTimerID = timers->SetTimer(kDrawIntervalMs, DrawTimerProc);
+  SetSwitchAccess(g_eSwitchAccess, g_nScanSeconds);
+}
+
+void GameLogicLayer::SetSwitchAccess(SwitchAccess mode, int seconds) {
+  // The old scanner goes first: its timer must not outlive it.
+  m_objScanner.reset();
+  if (mode != SwitchAccess::Off) m_objScanner = std::make_unique<SwitchScanner>(*this, mode, seconds);
 }
 
 void GameLogicLayer::KillDrawTimer() {
@@ -75,6 +83,7 @@ void GameLogicLayer::KillDrawTimer() {
 void GameLogicLayer::TurnOff() {
   auto self = weak_from_this().lock();
   KillDrawTimer();
+  m_objScanner.reset();
   ShowSystemPointer(true);
   SaveProgress();
 }
@@ -104,6 +113,7 @@ void GameLogicLayer::Release() {
   if (keeper) keeper->Release();
   m_objScreenKeeper.reset();
   KillDrawTimer();
+  m_objScanner.reset();
   m_objMusic.reset();
 }
 
@@ -127,7 +137,7 @@ void GameLogicLayer::draw() {
       m_bCursorResting && !heroShown && EqualsNoCase(m_strCurrentCursor, "hand") ? m_objCursor : nullptr;
   const bool wasVisible = hidden && hidden->Visible;
   if (hidden) hidden->Visible = false;
-  DrawFrame(*device, current, tools, cursors);
+  DrawFrame(*device, current, tools, cursors, m_objScanner.get());
   if (hidden) hidden->Visible = wasVisible;
 }
 

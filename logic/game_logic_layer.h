@@ -13,12 +13,14 @@
 #include "logic/screen_keeper.h"
 #include "objects/message_target.h"
 #include "platform/timer_service.h"
+#include "program/settings.h"
 
 namespace pimbrook {
 
 class GameObject;
 class ScreenKeeper;
 class SoundState;
+class SwitchScanner;
 
 class GameLogicLayer : public MessageTarget, public std::enable_shared_from_this<GameLogicLayer> {
  public:
@@ -58,6 +60,11 @@ class GameLogicLayer : public MessageTarget, public std::enable_shared_from_this
   // Mouse input: pointer position in game-window pixels.
   void MapMouseCoords(std::int16_t x, std::int16_t y, std::int32_t gscreen = 0);
   void MapMouseClick(std::int16_t x, std::int16_t y, std::int32_t gscreen = 0);
+
+  // Switch access for the rest of the run (TurnOn starts it as the options
+  // say); Off ends it. None while off.
+  void SetSwitchAccess(SwitchAccess mode, int seconds);
+  SwitchScanner* Scanner() const { return m_objScanner.get(); }
 
   // One tick of the draw timer.
   void draw();
@@ -132,6 +139,7 @@ class GameLogicLayer : public MessageTarget, public std::enable_shared_from_this
   bool m_bCursorChanged = false;
   bool m_bCursorResting = false;
   HelpFlags m_help;
+  std::unique_ptr<SwitchScanner> m_objScanner;
   bool m_bInitialized = false;
   bool m_bIsReleased = false;
 };

@@ -58,6 +58,10 @@ class GameObject : public MessageTarget,
   std::int16_t Height = 0;
   bool Visible = true;
   bool ObjectOn = false;
+  // Whether switch access offers the object: decided from its scripts, or
+  // as its preferences say ("scan_off" leaves it out, "scan_on" puts it in).
+  enum class ScanChoice { FromScripts, LeftOut, PutIn };
+  ScanChoice Scan = ScanChoice::FromScripts;
   std::int32_t TimerID = 0;
   std::string PictureName;
   std::int32_t CurrentTextureXCoord = 0;
@@ -133,6 +137,9 @@ class GameObject : public MessageTarget,
   // ---- scripts
   // Runs every script named scriptName with the one variable "action".
   void RunScript(const std::string& scriptName, const std::string& action);
+  // The action lines the current state's script would carry out for
+  // action, in order, without carrying out any.
+  std::vector<std::string> StatementsFor(const std::string& action) const;
   const KeyedList<std::shared_ptr<ScriptState>>& ScriptStates() const { return m_cScriptStates; }
 
   // ---- messages and script statements (objects/message_verbs.h)
@@ -147,6 +154,10 @@ class GameObject : public MessageTarget,
   bool AreWeOnTheObject(std::int16_t x, std::int16_t y) const;
   // The region of the current frames under the point, or "".
   std::string LookUpRegion(std::int16_t x, std::int16_t y);
+  // What the look-up would find, without remembering it: none when the
+  // point is on no frame with regions, "" when it is on such a frame but on
+  // none of its regions.
+  std::optional<std::string> RegionUnder(std::int16_t x, std::int16_t y) const;
   // Delivers a pointer action to the object and its visible children;
   // x = y = -1 means no position.
   virtual void UpdateGameObject(std::int16_t x, std::int16_t y, const std::string& action);

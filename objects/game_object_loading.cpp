@@ -94,6 +94,9 @@ void GameObject::ApplyPreferencesTo(GameObject& target, bool throughOuter, const
       target.xpos = ReadInt16(value).value_or(target.xpos);
     } else if (EqualsNoCase(keyword, "ypos")) {
       target.ypos = ReadInt16(value).value_or(target.ypos);
+    } else if (EqualsNoCase(keyword, "scan")) {
+      if (EqualsNoCase(value, "off")) target.Scan = ScanChoice::LeftOut;
+      if (EqualsNoCase(value, "on")) target.Scan = ScanChoice::PutIn;
     }
   }
   const std::string initial = state.empty() ? "default" : state;

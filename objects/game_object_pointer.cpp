@@ -24,11 +24,8 @@ bool GameObject::AreWeOnTheObject(std::int16_t x, std::int16_t y) const {
   return false;
 }
 
-std::string GameObject::LookUpRegion(std::int16_t x, std::int16_t y) {
-  if (m_cFrameRegions.Empty()) {
-    m_strCurrentRegion.clear();
-    return {};
-  }
+std::optional<std::string> GameObject::RegionUnder(std::int16_t x, std::int16_t y) const {
+  if (m_cFrameRegions.Empty()) return std::nullopt;
   const AnimationFrame* winner = nullptr;
   int relativeX = 0;
   int relativeY = 0;
@@ -42,19 +39,24 @@ std::string GameObject::LookUpRegion(std::int16_t x, std::int16_t y) {
     }
   }
   const RegionList* regions = winner ? m_cFrameRegions.Find(winner->RegionName) : nullptr;
-  if (!winner || EqualsNoCase(winner->RegionName, "nothing") || !regions || regions->empty()) {
+  if (!winner || EqualsNoCase(winner->RegionName, "nothing") || !regions || regions->empty())
+    return std::nullopt;
+  std::string found;
+  for (const Region& region : *regions)
+    if (region.X1 <= relativeX && relativeX <= region.X2 && region.Y1 <= relativeY && relativeY <= region.Y2)
+      found = region.Name;
+  return found;
+}
+
+std::string GameObject::LookUpRegion(std::int16_t x, std::int16_t y) {
+  std::optional<std::string> found = RegionUnder(x, y);
+  if (!found) {
     m_strCurrentRegion.clear();
     return {};
   }
-  std::string found;
-  for (const Region& region : *regions) {
-    if (region.X1 <= relativeX && relativeX <= region.X2 && region.Y1 <= relativeY &&
-        relativeY <= region.Y2) {
-      found = region.Name;
-      m_strCurrentRegion = region.Name;
-    }
-  }
-  return found;
+  // No region hit: the region found before stays current.
+  if (!found->empty()) m_strCurrentRegion = *found;
+  return std::move(*found);
 }
 
 void GameObject::UpdateGameObject(std::int16_t x, std::int16_t y, const std::string& action) {

@@ -46,6 +46,30 @@ void GameObject::RunScript(const std::string& scriptName, const std::string& act
   --m_nScriptDepth;
 }
 
+namespace {
+
+// Collects the action lines a script hands over instead of carrying them out.
+class StatementRecorder : public ScriptTarget {
+ public:
+  void Interpret(std::string_view statement, bool, bool) override { lines.emplace_back(statement); }
+  std::vector<std::string> lines;
+};
+
+}  // namespace
+
+std::vector<std::string> GameObject::StatementsFor(const std::string& action) const {
+  StatementRecorder recorder;
+  if (!m_ptrCurrObjState) return recorder.lines;
+  const std::string& scriptName = m_ptrCurrObjState->ScriptState;
+  if (scriptName.empty() || EqualsNoCase(scriptName, "nothing")) return recorder.lines;
+  const VariableList variables = ActionVariables(action);
+  for (std::size_t i = 0; i < m_cScriptStates.Count(); ++i) {
+    const std::shared_ptr<ScriptState> script = m_cScriptStates.At(i);
+    if (script && EqualsNoCase(script->Name(), scriptName)) script->Execute(variables, recorder);
+  }
+  return recorder.lines;
+}
+
 void ObjectFileReader::ReadScriptList(const std::string& file) {
   ContentReader reader(file);
   while (!reader.AtEnd()) {

@@ -1,10 +1,13 @@
 #include "program/settings.h"
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "program/file_helpers.h"
 #include "program/progress_notices.h"
 #include "util/content_errors.h"
+#include "util/numbers.h"
 #include "util/text.h"
 
 namespace pimbrook {
@@ -13,6 +16,8 @@ bool g_bPersonalize = false;
 std::string g_strDifficulty = "normal";
 std::int16_t g_nColorDepth = 32;
 bool g_bSafeMode = false;
+SwitchAccess g_eSwitchAccess = SwitchAccess::Off;
+std::int16_t g_nScanSeconds = kDefaultScanSeconds;
 
 namespace {
 
@@ -51,6 +56,8 @@ void ResetOptions() {
   g_strDifficulty = "normal";
   g_nColorDepth = 32;
   g_bSafeMode = false;
+  g_eSwitchAccess = SwitchAccess::Off;
+  g_nScanSeconds = kDefaultScanSeconds;
 }
 
 void ReadOptionFiles() {
@@ -76,6 +83,43 @@ void ReadOptionFiles() {
       if (*line != "32") ReportUnexpected(kGraphicsModeFile, *line, "32");
     }
   }
+  if (auto line = ReadFirstLine(kSwitchAccessFile)) {
+    if (!ReadSwitchAccessLine(*line, g_eSwitchAccess, g_nScanSeconds)) {
+      g_eSwitchAccess = SwitchAccess::Off;
+      ReportUnexpected(kSwitchAccessFile, *line, "Off");
+    }
+  }
+}
+
+std::string SwitchAccessLine(SwitchAccess mode, std::int16_t seconds) {
+  switch (mode) {
+    case SwitchAccess::OneSwitch:
+      return "One switch " + std::to_string(std::clamp(seconds, kMinScanSeconds, kMaxScanSeconds));
+    case SwitchAccess::TwoSwitches:
+      return "Two switches";
+    default:
+      return "Off";
+  }
+}
+
+bool ReadSwitchAccessLine(std::string_view line, SwitchAccess& mode, std::int16_t& seconds) {
+  const std::vector<std::string> words = SplitNonEmpty(TrimBlanks(line), " ");
+  if (words.size() == 1 && EqualsNoCase(words[0], "off")) {
+    mode = SwitchAccess::Off;
+    return true;
+  }
+  if (words.size() == 2 && EqualsNoCase(words[0], "two") && EqualsNoCase(words[1], "switches")) {
+    mode = SwitchAccess::TwoSwitches;
+    return true;
+  }
+  if (words.size() == 3 && EqualsNoCase(words[0], "one") && EqualsNoCase(words[1], "switch")) {
+    const std::optional<std::int16_t> n = ReadInt16(words[2]);
+    if (!n || *n < kMinScanSeconds || *n > kMaxScanSeconds) return false;
+    mode = SwitchAccess::OneSwitch;
+    seconds = *n;
+    return true;
+  }
+  return false;
 }
 
 void ReadGameMode(bool createMissing) {
@@ -111,6 +155,7 @@ bool SaveOptions() {
                            : EqualsNoCase(g_strDifficulty, "Hard") ? "Hard"
                                                                    : "Normal";
   saved &= WriteSingleLine(kDifficultyFile, difficulty);
+  saved &= WriteSingleLine(kSwitchAccessFile, SwitchAccessLine(g_eSwitchAccess, g_nScanSeconds));
   return saved;
 }
 

@@ -18,6 +18,16 @@ extern std::int16_t g_nColorDepth;
 // Safe mode chosen after a run that did not end cleanly.
 extern bool g_bSafeMode;
 
+// Switch access: the game offers what can be clicked, one thing after
+// another. One switch: the highlight moves by itself every
+// g_nScanSeconds; two switches: one key moves it, the other chooses.
+enum class SwitchAccess { Off, OneSwitch, TwoSwitches };
+extern SwitchAccess g_eSwitchAccess;
+extern std::int16_t g_nScanSeconds;
+inline constexpr std::int16_t kMinScanSeconds = 1;
+inline constexpr std::int16_t kMaxScanSeconds = 5;
+inline constexpr std::int16_t kDefaultScanSeconds = 2;
+
 // Paths of the settings files below the program folder.
 inline constexpr std::string_view kPersonalizeFile = "\\Personalize.txt";
 inline constexpr std::string_view kDifficultyFile = "\\DifficultyLevel.txt";
@@ -26,13 +36,14 @@ inline constexpr std::string_view kGameModeFile = "\\GameMode.txt";
 inline constexpr std::string_view kGameRunningFile = "\\GameRunning.txt";
 inline constexpr std::string_view kDialogModeFile = "\\DialogMode.txt";
 inline constexpr std::string_view kSavedGameFile = "\\userdata.txt";
+inline constexpr std::string_view kSwitchAccessFile = "\\SwitchAccess.txt";
 
 // The options as a first launch has them: photo off, "normal", 32-bit,
-// normal mode.
+// normal mode, switch access off.
 void ResetOptions();
 
-// Reads the photo, difficulty and graphics files into the options; a missing
-// or empty file keeps the option as it is.
+// Reads the photo, difficulty, graphics and switch-access files into the
+// options; a missing or empty file keeps the option as it is.
 void ReadOptionFiles();
 
 // Creates the game-mode file with "Normal" when it is missing (unless told
@@ -46,9 +57,14 @@ bool GameRunningMarkerIsOn();
 // A marker that cannot be written is told as a save that failed.
 bool WriteGameRunningMarker(bool on);
 
-// Writes the photo, graphics and difficulty files, in that order. False when
-// a file could not be written (its old content then stays).
+// Writes the photo, graphics, difficulty and switch-access files, in that
+// order. False when a file could not be written (its old content then stays).
 bool SaveOptions();
+
+// The switch-access file's line: "Off", "One switch N" (N seconds, 1 to 5)
+// or "Two switches". Reading gives false for anything else.
+std::string SwitchAccessLine(SwitchAccess mode, std::int16_t seconds);
+bool ReadSwitchAccessLine(std::string_view line, SwitchAccess& mode, std::int16_t& seconds);
 
 // Whether the age-group question has been answered once.
 bool DialogModeExists();

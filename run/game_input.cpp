@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "logic/game_logic_layer.h"
+#include "logic/switch_scanner.h"
 #include "platform/media_graph.h"
 #include "platform/services.h"
 #include "platform/timer_service.h"
@@ -12,14 +13,45 @@
 
 namespace pimbrook {
 
+namespace {
+
+bool OneSwitch(const GameLogicLayer& layer) {
+  return layer.Scanner() && layer.Scanner()->Mode() == SwitchAccess::OneSwitch;
+}
+
+}  // namespace
+
 void GameMouseDown(int x, int y) {
-  if (auto layer = g_objLogicLayer)
-    layer->MapMouseClick(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y));
+  auto layer = g_objLogicLayer;
+  if (!layer) return;
+  if (OneSwitch(*layer)) {
+    layer->Scanner()->Choose();
+    return;
+  }
+  layer->MapMouseClick(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y));
 }
 
 void GameMouseMove(int x, int y) {
-  if (auto layer = g_objLogicLayer)
-    layer->MapMouseCoords(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y));
+  auto layer = g_objLogicLayer;
+  if (!layer || OneSwitch(*layer)) return;
+  layer->MapMouseCoords(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y));
+}
+
+void GameSwitchKey(SwitchKey key) {
+  auto layer = g_objLogicLayer;
+  SwitchScanner* scanner = layer ? layer->Scanner() : nullptr;
+  if (!scanner) return;
+  switch (key) {
+    case SwitchKey::Move:
+      scanner->Next();
+      break;
+    case SwitchKey::MoveBack:
+      scanner->Previous();
+      break;
+    case SwitchKey::Choose:
+      scanner->Choose();
+      break;
+  }
 }
 
 void GameKeyEscape() {

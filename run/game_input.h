@@ -5,8 +5,14 @@
 
 namespace pimbrook {
 
+// With one switch, the pointer is the scanner's: a press anywhere chooses
+// and moves are ignored.
 void GameMouseDown(int x, int y);
 void GameMouseMove(int x, int y);
+// The switch keys (Tab or Right: Move; Shift+Tab or Left: MoveBack; Space
+// or Enter: Choose). Nothing while switch access is off.
+enum class SwitchKey { Move, MoveBack, Choose };
+void GameSwitchKey(SwitchKey key);
 // The Esc key: the exit question.
 void GameKeyEscape();
 // A finger lifted from the screen: the plain hand cursor is not drawn until

@@ -8,6 +8,7 @@
 #include "diagnostics/trace.h"
 #include "expectations.h"
 #include "logic/game_logic_layer.h"
+#include "logic/switch_scanner.h"
 #include "object_dump.h"
 #include "platform/headless/player_services.h"
 #include "platform/picture_files.h"
@@ -19,6 +20,7 @@
 #include "program/writable_files.h"
 #include "run/game_run.h"
 #include "scratch_copy.h"
+#include "run/game_input.h"
 #include "trace_printer.h"
 
 namespace pimbrook::dev {
@@ -46,11 +48,12 @@ class Player {
       case PlayCommand::Kind::Wait:
         platform_.timers.Advance(command.a);
         break;
+      // As the game window's pointer: with one switch a press chooses.
       case PlayCommand::Kind::Move:
-        if (layer) layer->MapMouseCoords(x, y);
+        GameMouseMove(x, y);
         break;
       case PlayCommand::Kind::Click:
-        if (layer) layer->MapMouseClick(x, y);
+        GameMouseDown(x, y);
         break;
       case PlayCommand::Kind::Lift:
         if (layer) layer->RestCursor();
@@ -81,11 +84,25 @@ class Player {
       case PlayCommand::Kind::Quit:
         ShutdownGame();
         return false;
+      case PlayCommand::Kind::ScanNext:
+      case PlayCommand::Kind::ScanPrevious:
+      case PlayCommand::Kind::ScanChoose:
+        if (layer) Scan(*layer, command.kind);
+        break;
     }
     return GameRunning();
   }
 
  private:
+  // A session that scans plays with two switches unless the options chose one.
+  static void Scan(GameLogicLayer& layer, PlayCommand::Kind kind) {
+    if (!layer.Scanner()) layer.SetSwitchAccess(SwitchAccess::TwoSwitches, g_nScanSeconds);
+    SwitchScanner& scanner = *layer.Scanner();
+    if (kind == PlayCommand::Kind::ScanNext) scanner.Next();
+    if (kind == PlayCommand::Kind::ScanPrevious) scanner.Previous();
+    if (kind == PlayCommand::Kind::ScanChoose) scanner.Choose();
+  }
+
   HeadlessPlatform& platform_;
   SoftwareDevice& device_;
   PlayerDialogs& dialogs_;

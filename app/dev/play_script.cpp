@@ -66,6 +66,17 @@ std::optional<PlayCommand> ParsePlayLine(const std::string& rawLine, int number,
     command.kind = PlayCommand::Kind::Dump;
     if (!arguments(1)) return fail("dump takes an object path");
     command.text = words[1];
+  } else if (verb == "scan") {
+    if (!arguments(1)) return fail("scan takes next, previous or choose");
+    if (words[1] == "next") {
+      command.kind = PlayCommand::Kind::ScanNext;
+    } else if (words[1] == "previous") {
+      command.kind = PlayCommand::Kind::ScanPrevious;
+    } else if (words[1] == "choose") {
+      command.kind = PlayCommand::Kind::ScanChoose;
+    } else {
+      return fail("scan takes next, previous or choose");
+    }
   } else if (verb == "quit") {
     command.kind = PlayCommand::Kind::Quit;
     if (!arguments(0)) return fail("quit takes nothing");

@@ -10,7 +10,23 @@
 namespace pimbrook::dev {
 
 struct PlayCommand {
-  enum class Kind { Wait, Move, Click, Lift, KeyEsc, Key, Send, AnswerYes, AnswerNo, Shot, Dump, Quit };
+  enum class Kind {
+    Wait,
+    Move,
+    Click,
+    Lift,
+    KeyEsc,
+    Key,
+    Send,
+    AnswerYes,
+    AnswerNo,
+    Shot,
+    Dump,
+    Quit,
+    ScanNext,
+    ScanPrevious,
+    ScanChoose
+  };
   Kind kind;
   long a = 0;        // milliseconds, x, or the key code
   long b = 0;        // y

@@ -5,7 +5,8 @@
 namespace pimbrook::dev {
 
 namespace {
-const char* const kKinds[] = {"screen", "message", "state", "sound", "effect", "box", "url", "object"};
+const char* const kKinds[] = {"screen", "message", "state",  "sound", "effect",
+                              "box",    "url",     "object", "scan"};
 }  // namespace
 
 std::string TraceKindList() {

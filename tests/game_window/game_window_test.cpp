@@ -55,6 +55,34 @@ TEST(GameWindow, InputGoesToTheHandlersAndOtherKeysAreIgnored) {
   EXPECT_EQ(events, (std::vector<std::string>{"move 100 200", "down 799 599", "esc", "closed"}));
 }
 
+TEST(GameWindow, TheSwitchKeysMoveAndChoose) {
+  Zorvale_Game_Screen window;
+  window.show();
+  std::vector<std::string> keys;
+  GameInputHandlers handlers;
+  handlers.switchKey = [&](SwitchKey key) {
+    keys.push_back(key == SwitchKey::Move ? "move" : key == SwitchKey::MoveBack ? "back" : "choose");
+  };
+  window.SetHandlers(handlers);
+  const struct {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* expected;
+  } cases[] = {{Qt::Key_Tab, Qt::NoModifier, "move"},      {Qt::Key_Right, Qt::NoModifier, "move"},
+               {Qt::Key_Tab, Qt::ShiftModifier, "back"},   {Qt::Key_Backtab, Qt::ShiftModifier, "back"},
+               {Qt::Key_Left, Qt::NoModifier, "back"},     {Qt::Key_Space, Qt::NoModifier, "choose"},
+               {Qt::Key_Return, Qt::NoModifier, "choose"}, {Qt::Key_Enter, Qt::KeypadModifier, "choose"}};
+  for (const auto& c : cases) {
+    keys.clear();
+    QTest::keyClick(&window, c.key, c.modifiers);
+    EXPECT_EQ(keys, std::vector<std::string>{c.expected}) << c.key;
+  }
+  keys.clear();
+  QTest::keyClick(&window, Qt::Key_A);
+  QTest::keyClick(&window, Qt::Key_Up);
+  EXPECT_TRUE(keys.empty());
+}
+
 TEST(GameWindow, ShowsTheFrameItIsGiven) {
   Zorvale_Game_Screen window;
   std::vector<std::uint32_t> frame(800 * 600, 0xFF102030u);

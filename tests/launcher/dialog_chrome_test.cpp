@@ -16,10 +16,11 @@ class ChromeOnly : public DialogWindow {
   std::vector<int> pressed;
 };
 
-TEST_F(LauncherTest, TitleButtonsOfA411By571WindowSitAtTheTopRight) {
+TEST_F(LauncherTest, TitleButtonsOfThe411WideOptionsWindowSitAtTheTopRight) {
   WubbetPrompt& prompt = Launch();
   frmOptionsMenu& options = *prompt.OptionsMenu();
-  ASSERT_EQ(options.size(), QSize(411, 571));
+  // 571 high, and 96 more for the switch-access frame.
+  ASSERT_EQ(options.size(), QSize(411, 667));
   const struct {
     int index;
     QPoint place;
@@ -29,7 +30,7 @@ TEST_F(LauncherTest, TitleButtonsOfA411By571WindowSitAtTheTopRight) {
     EXPECT_EQ(options.Picture1(e.index)->pos(), e.place) << e.index;
     EXPECT_EQ(options.Picture1(e.index)->size(), QSize(33, 33)) << e.index;
   }
-  EXPECT_EQ(options.Picture1(2)->pos(), QPoint(73, 433)) << "the OK hover image one pixel right and down";
+  EXPECT_EQ(options.Picture1(2)->pos(), QPoint(73, 529)) << "the OK hover image one pixel right and down";
   // The launcher's own pairs, whatever their designed places.
   EXPECT_EQ(prompt.Picture1(2)->pos(), QPoint(73, 105));
   EXPECT_EQ(prompt.Picture1(4)->pos(), QPoint(68, 329));

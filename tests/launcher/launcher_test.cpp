@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLockFile>
 
@@ -260,6 +261,65 @@ TEST_F(LauncherTest, OptionsStoreTheChoicesWhicheverWayTheyAreClosed) {
     for (const char* file : {"GraphicsMode.txt", "personalize.txt", "DifficultyLevel.txt"})
       std::filesystem::remove(folder.Path() / file);
   }
+}
+
+TEST_F(LauncherTest, SwitchAccessIsAnOptionWithItsOwnFile) {
+  folder.Write("SwitchAccess.txt", "one switch 4\r\n");
+  WubbetPrompt& prompt = Launch();
+  frmOptionsMenu& options = *prompt.OptionsMenu();
+  EXPECT_TRUE(options.optOneSwitch->isChecked());
+  EXPECT_TRUE(options.optScanSeconds[3]->isChecked());
+  prompt.ShowOptionsMenu();
+  QTest::mouseClick(options.optTwoSwitches, Qt::LeftButton);
+  QTest::mouseClick(options.optScanSeconds[0], Qt::LeftButton);
+  EXPECT_TRUE(options.optTwoSwitches->isChecked()) << "the seconds are a group of their own";
+  Press(options, 1);
+  EXPECT_EQ(g_eSwitchAccess, SwitchAccess::TwoSwitches);
+  EXPECT_EQ(g_nScanSeconds, 1);
+  Press(prompt, 11);
+  EXPECT_EQ(folder.Read("SwitchAccess.txt"), "Two switches\r\n");
+}
+
+// Keyboard alone: Tab goes from control to control, arrows choose within
+// a group, Space or Enter presses the button with the focus.
+TEST_F(LauncherTest, TheLauncherAndItsOptionsWorkByKeyboardAlone) {
+  WubbetPrompt& prompt = Launch();
+  const auto focused = [](QWidget& window) {
+    return QApplication::focusWidget() ? QApplication::focusWidget() : &window;
+  };
+  EXPECT_EQ(focused(prompt), &prompt) << "nothing shows the focus before the first Tab";
+  std::vector<int> order;
+  for (int i = 0; i < 7; ++i) {
+    QTest::keyClick(focused(prompt), Qt::Key_Tab);
+    auto* box = dynamic_cast<PictureBox*>(QApplication::focusWidget());
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->ShowsFocus());
+    order.push_back(box->Index());
+  }
+  EXPECT_EQ(order, (std::vector<int>{1, 13, 3, 5, 7, 9, 11})) << "down the window, then the title buttons";
+  QTest::keyClick(focused(prompt), Qt::Key_Tab, Qt::ShiftModifier);
+  QTest::keyClick(focused(prompt), Qt::Key_Tab, Qt::ShiftModifier);
+  QTest::keyClick(focused(prompt), Qt::Key_Tab, Qt::ShiftModifier);
+  ASSERT_EQ(QApplication::focusWidget(), prompt.Picture1(5));
+  QTest::keyClick(focused(prompt), Qt::Key_Return);
+  Settle();
+  frmOptionsMenu& options = *prompt.OptionsMenu();
+  ASSERT_TRUE(options.isVisible());
+
+  // Difficulty, photo, graphics, the reset tick, then switch access.
+  for (int i = 0; i < 5; ++i) QTest::keyClick(focused(options), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), options.optSwitchOff);
+  QTest::keyClick(focused(options), Qt::Key_Right);
+  QTest::keyClick(focused(options), Qt::Key_Right);
+  EXPECT_TRUE(options.optTwoSwitches->isChecked());
+  QTest::keyClick(focused(options), Qt::Key_Tab);  // the seconds
+  QTest::keyClick(focused(options), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), options.Picture1(1)) << "then OK";
+  QTest::keyClick(focused(options), Qt::Key_Space);
+  Settle();
+  EXPECT_FALSE(options.isVisible());
+  EXPECT_TRUE(prompt.isVisible());
+  EXPECT_EQ(g_eSwitchAccess, SwitchAccess::TwoSwitches);
 }
 
 TEST_F(LauncherTest, OptionsShowTheInMemoryOptionsEachTimeButKeepTheResetTick) {

@@ -124,6 +124,49 @@ TEST_F(Settings, SaveWritesOneCanonicalLineIntoTheExistingFiles) {
   }
 }
 
+TEST_F(Settings, SwitchAccessHasAFileOfItsOwn) {
+  const struct {
+    const char* content;
+    SwitchAccess mode;
+    int seconds;
+    bool reported;
+  } cases[] = {
+      {"Off\r\n", SwitchAccess::Off, kDefaultScanSeconds, false},
+      {"two SWITCHES\r\n", SwitchAccess::TwoSwitches, kDefaultScanSeconds, false},
+      {"One switch 5\r\n", SwitchAccess::OneSwitch, 5, false},
+      {"  one  switch  1 ", SwitchAccess::OneSwitch, 1, false},
+      {"One switch 9\r\n", SwitchAccess::Off, kDefaultScanSeconds, true},  // beyond 1 to 5
+      {"One switch\r\n", SwitchAccess::Off, kDefaultScanSeconds, true},
+      {"On\r\n", SwitchAccess::Off, kDefaultScanSeconds, true},
+      {"\r\n", SwitchAccess::Off, kDefaultScanSeconds, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.content);
+    ResetOptions();
+    ClearContentProblems();
+    folder.Write("SwitchAccess.txt", c.content);
+    ReadOptionFiles();
+    EXPECT_EQ(g_eSwitchAccess, c.mode);
+    EXPECT_EQ(g_nScanSeconds, c.seconds);
+    EXPECT_EQ(!ContentProblems().empty(), c.reported);
+  }
+  const struct {
+    SwitchAccess mode;
+    std::int16_t seconds;
+    const char* line;
+  } saved[] = {{SwitchAccess::Off, 3, "Off\r\n"},
+               {SwitchAccess::OneSwitch, 3, "One switch 3\r\n"},
+               {SwitchAccess::TwoSwitches, 3, "Two switches\r\n"}};
+  for (const auto& c : saved) {
+    g_eSwitchAccess = c.mode;
+    g_nScanSeconds = c.seconds;
+    ASSERT_TRUE(SaveOptions());
+    EXPECT_EQ(folder.Read("SwitchAccess.txt"), c.line);
+    ReadOptionFiles();
+    EXPECT_EQ(g_eSwitchAccess, c.mode) << "what is saved reads back";
+  }
+}
+
 TEST_F(Settings, NewOptionFilesAreWrittenInLowerCaseForThePhoto) {
   ASSERT_TRUE(SaveOptions());
   EXPECT_TRUE(std::filesystem::exists(folder.Path() / "personalize.txt"));

@@ -62,8 +62,8 @@ class HostileSettings : public ::testing::Test {
 };
 
 TEST_F(HostileSettings, DamagedFilesKeepTheDefaultsAndAreReportedOnceEach) {
-  const char* files[] = {"Personalize.txt", "DifficultyLevel.txt", "GraphicsMode.txt", "GameMode.txt",
-                         "GameRunning.txt"};
+  const char* files[] = {"Personalize.txt", "DifficultyLevel.txt", "GraphicsMode.txt",
+                         "GameMode.txt",    "GameRunning.txt",     "SwitchAccess.txt"};
   for (const HostileContent& content : HostileContents()) {
     SCOPED_TRACE(content.what);
     for (const char* file : files) folder.Write(file, content.bytes);
@@ -75,6 +75,7 @@ TEST_F(HostileSettings, DamagedFilesKeepTheDefaultsAndAreReportedOnceEach) {
     EXPECT_EQ(g_strDifficulty, "normal");
     EXPECT_EQ(g_nColorDepth, 32);
     EXPECT_FALSE(g_bSafeMode);
+    EXPECT_EQ(g_eSwitchAccess, SwitchAccess::Off);
     EXPECT_FALSE(GameRunningMarkerIsOn()) << "a damaged marker offers no safe mode";
     for (const char* file : files) EXPECT_LE(ProblemsAbout(std::string("\\") + file), 1u) << file;
     ExpectReportsBounded();
@@ -84,6 +85,7 @@ TEST_F(HostileSettings, DamagedFilesKeepTheDefaultsAndAreReportedOnceEach) {
     EXPECT_EQ(folder.Read("Personalize.txt"), "Off\r\n") << "the damaged file is replaced";
     EXPECT_EQ(folder.Read("DifficultyLevel.txt"), "Normal\r\n");
     EXPECT_EQ(folder.Read("GraphicsMode.txt"), "32\r\n");
+    EXPECT_EQ(folder.Read("SwitchAccess.txt"), "Off\r\n");
     EXPECT_EQ(folder.Read("GameRunning.txt"), "On\r\n");
     EXPECT_EQ(folder.Read("GameMode.txt"), content.bytes) << "only the player changes the mode";
   }
@@ -95,12 +97,14 @@ TEST_F(HostileSettings, FilesNamedInAnotherLetterCaseAreReadAndRewrittenInPlace)
   folder.Write("graphicsMODE.txt", "16\r\n");
   folder.Write("gamemode.TXT", "Safe\r\n");
   folder.Write("GAMERUNNING.TXT", "On\r\n");
+  folder.Write("switchACCESS.txt", "Two switches\r\n");
   ReadOptionFiles();
   ReadGameMode();
   EXPECT_TRUE(g_bPersonalize);
   EXPECT_EQ(g_strDifficulty, "Hard");
   EXPECT_EQ(g_nColorDepth, 16);
   EXPECT_TRUE(g_bSafeMode);
+  EXPECT_EQ(g_eSwitchAccess, SwitchAccess::TwoSwitches);
   EXPECT_TRUE(GameRunningMarkerIsOn());
   EXPECT_TRUE(ContentProblems().empty());
 
@@ -111,7 +115,8 @@ TEST_F(HostileSettings, FilesNamedInAnotherLetterCaseAreReadAndRewrittenInPlace)
   EXPECT_EQ(folder.Read("GAMERUNNING.TXT"), "Off\r\n");
   std::size_t files = 0;
   for (const auto& entry : fs::directory_iterator(folder.Path())) files += entry.is_regular_file();
-  EXPECT_EQ(files, 5u) << "no second file beside one in another letter case";
+  EXPECT_EQ(folder.Read("switchACCESS.txt"), "Two switches\r\n");
+  EXPECT_EQ(files, 6u) << "no second file beside one in another letter case";
 }
 
 class HostileSavedGame : public ::testing::Test {

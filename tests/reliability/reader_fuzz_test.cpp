@@ -159,8 +159,8 @@ TEST(ReaderFuzz, SettingsAndHelpFlagsFromRandomBytes) {
   g_strAppPath = folder.Path().string();
   std::mt19937 random(77);
   std::uniform_int_distribution<std::size_t> word(0, kVocabulary.size() - 1);
-  const char* files[] = {"Personalize.txt", "DifficultyLevel.txt", "GraphicsMode.txt",
-                         "GameMode.txt",    "GameRunning.txt",     "HelpSys.txt"};
+  const char* files[] = {"Personalize.txt", "DifficultyLevel.txt", "GraphicsMode.txt", "GameMode.txt",
+                         "GameRunning.txt", "HelpSys.txt",         "SwitchAccess.txt"};
   for (int round = 0; round < 200; ++round) {
     for (const char* file : files)
       folder.Write(file, round % 2 ? RandomBytes(random, 64)
@@ -173,6 +173,7 @@ TEST(ReaderFuzz, SettingsAndHelpFlagsFromRandomBytes) {
     LoadHelpFlags();
     EXPECT_TRUE(g_strDifficulty == "normal" || g_strDifficulty == "Easy" || g_strDifficulty == "Hard");
     EXPECT_TRUE(g_nColorDepth == 16 || g_nColorDepth == 32);
+    EXPECT_TRUE(g_nScanSeconds >= kMinScanSeconds && g_nScanSeconds <= kMaxScanSeconds);
     ExpectReportsBounded();
     if (HasFailure()) FAIL() << "round " << round;
   }

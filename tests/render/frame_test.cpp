@@ -14,6 +14,7 @@
 #include "platform/software_device.h"
 #include "program/program_state.h"
 #include "render/graphics.h"
+#include "render/highlight_ring.h"
 #include "tests/render/reference_image.h"
 #include "tests/support/content_error_capture.h"
 #include "tests/support/temp_folder.h"
@@ -63,6 +64,77 @@ TEST(Frame, DrawsTheScreensInOrderOnAClearedBufferAndPresents) {
   log.clear();
   EXPECT_TRUE(DrawFrame(device, current, nullptr, cursors));  // tools not shown
   EXPECT_EQ(log, (std::vector<std::string>{"current@0,0", "cursors@0,0"}));
+}
+
+TEST(Frame, TheOverlayIsDrawnOverEveryScreen) {
+  SoftwareDevice device;
+  std::vector<std::string> log;
+  const auto current = std::make_shared<Sheet>("current", log, 0xFF110000);
+  const auto cursors = std::make_shared<Sheet>("cursors", log, 0xFF330000);
+  Sheet overlay("overlay", log, 0xFF440000);
+  EXPECT_TRUE(DrawFrame(device, current, nullptr, cursors, &overlay));
+  EXPECT_EQ(log, (std::vector<std::string>{"current@0,0", "cursors@0,0", "overlay@0,0"}));
+  EXPECT_EQ(device.Frame()[0], 0xFF440000u);
+}
+
+TEST(HighlightRing, ADarkBrightDarkRingOutsideTheBoxOnlyInsideTheScreen) {
+  SoftwareDevice device;
+  const std::uint32_t grey = 0xFF808080;
+  struct Probe {
+    int x, y;
+    std::uint32_t colour;
+  };
+  const std::uint32_t dark = 0xFF000000, bright = 0xFFFFD400;
+  const struct {
+    int left, top, right, bottom;
+    std::vector<Probe> probes;
+  } cases[] = {
+      // Box from (100, 100) to (199, 149): 2 dark, 5 bright, 2 dark pixels outwards.
+      {100,
+       100,
+       199,
+       149,
+       {{150, 120, grey},
+        {100, 100, grey},
+        {199, 149, grey},
+        {99, 120, dark},
+        {98, 120, dark},
+        {97, 120, bright},
+        {93, 120, bright},
+        {92, 120, dark},
+        {91, 120, dark},
+        {90, 120, grey},
+        {200, 149, dark},
+        {150, 150, dark},
+        {150, 156, bright},
+        {150, 158, dark},
+        {150, 159, grey},
+        {95, 95, bright}}},
+      // A box on the screen's corner and edges: the ring moves inside.
+      {0,
+       0,
+       799,
+       599,
+       {{0, 0, dark},
+        {2, 300, bright},
+        {8, 300, dark},
+        {9, 300, grey},
+        {799, 599, dark},
+        {400, 590, grey},
+        {400, 591, dark},
+        {400, 593, bright}}},
+  };
+  for (const auto& c : cases) {
+    device.Clear(grey);
+    device.BeginScene();
+    ASSERT_TRUE(DrawHighlightRing(device, c.left, c.top, c.right, c.bottom));
+    device.EndScene();
+    device.Present();
+    for (const Probe& p : c.probes)
+      EXPECT_EQ(device.Frame()[p.y * Device::kWidth + p.x], p.colour)
+          << "box " << c.left << "," << c.top << " pixel " << p.x << "," << p.y;
+    EXPECT_TRUE(device.AlphaBlending()) << "the pictures' states come back";
+  }
 }
 
 TEST(Frame, WithoutACurrentScreenNothingHappens) {

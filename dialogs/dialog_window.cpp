@@ -1,6 +1,7 @@
 #include "dialogs/dialog_window.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
 
@@ -118,6 +119,15 @@ void DialogWindow::BackgroundMouseMove() {
 }
 
 void DialogWindow::mouseMoveEvent(QMouseEvent*) { BackgroundMouseMove(); }
+
+void DialogWindow::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (enter && defaultButton_ > 0 && !event->isAutoRepeat()) {
+    ButtonPressed(defaultButton_);
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
 
 void DialogWindow::ShowAndEnable() {
   setEnabled(true);

@@ -77,6 +77,10 @@ class DialogWindow : public QWidget {
   void Beep();
 
   void mouseMoveEvent(QMouseEvent* event) override;
+  // Enter or Return that no control took presses the default button.
+  void keyPressEvent(QKeyEvent* event) override;
+  // The button Enter presses, as a dialog's OK; none (0) by default.
+  void SetDefaultButton(int index) { defaultButton_ = index; }
 
  private:
   class FrameOverlay;
@@ -88,6 +92,7 @@ class DialogWindow : public QWidget {
   std::vector<FrameLine> lines_;
   FrameOverlay* overlay_ = nullptr;
   bool centred_ = true;
+  int defaultButton_ = 0;
   int titleFirst_ = 0;
 };
 

@@ -20,6 +20,7 @@ frmDifficultyMenu::frmDifficultyMenu(std::function<void()> play)
   AddPicture(2, QPoint(72, 344), QSize(265, 97), "ok_hover.png");
   AddTitleButtons(3);
   LoadChrome(3);
+  SetDefaultButton(1);
 }
 
 AgeGroup frmDifficultyMenu::SelectedAgeGroup() const {

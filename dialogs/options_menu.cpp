@@ -62,6 +62,7 @@ frmOptionsMenu::frmOptionsMenu(std::function<void()> returnToLauncher)
       AddLinkLabel(ToQString(kSupportEmail), QRect(8, 552 + below, 185, 33), small, "", Qt::WhatsThisCursor);
 
   LoadChrome(3);
+  SetDefaultButton(1);
 }
 
 void frmOptionsMenu::ButtonPressed(int index) {

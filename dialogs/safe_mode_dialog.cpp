@@ -23,6 +23,7 @@ frmSafeMode::frmSafeMode(std::function<void()> returnToLauncher)
   AddPicture(2, QPoint(96, 352), QSize(265, 97), "ok_hover.png");
   AddTitleButtons(3);
   LoadChrome(3);
+  SetDefaultButton(1);
 }
 
 void frmSafeMode::ButtonPressed(int index) {

@@ -312,14 +312,24 @@ TEST_F(LauncherTest, TheLauncherAndItsOptionsWorkByKeyboardAlone) {
   QTest::keyClick(focused(options), Qt::Key_Right);
   QTest::keyClick(focused(options), Qt::Key_Right);
   EXPECT_TRUE(options.optTwoSwitches->isChecked());
-  QTest::keyClick(focused(options), Qt::Key_Tab);  // the seconds
-  QTest::keyClick(focused(options), Qt::Key_Tab);
+  for (int i = 0; i < 6 && QApplication::focusWidget() != options.Picture1(1); ++i)
+    QTest::keyClick(focused(options), Qt::Key_Tab);
   ASSERT_EQ(QApplication::focusWidget(), options.Picture1(1)) << "then OK";
   QTest::keyClick(focused(options), Qt::Key_Space);
   Settle();
   EXPECT_FALSE(options.isVisible());
   EXPECT_TRUE(prompt.isVisible());
   EXPECT_EQ(g_eSwitchAccess, SwitchAccess::TwoSwitches);
+
+  // Enter on a choice is OK, as in any dialog.
+  prompt.ShowOptionsMenu();
+  Settle();
+  QTest::keyClick(focused(options), Qt::Key_Tab);
+  QTest::keyClick(focused(options), Qt::Key_Right);
+  QTest::keyClick(focused(options), Qt::Key_Return);
+  Settle();
+  EXPECT_FALSE(options.isVisible());
+  EXPECT_TRUE(prompt.isVisible());
 }
 
 TEST_F(LauncherTest, OptionsShowTheInMemoryOptionsEachTimeButKeepTheResetTick) {

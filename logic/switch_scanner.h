@@ -10,8 +10,8 @@
 
 #include "logic/scan_targets.h"
 #include "platform/timer_service.h"
-#include "render/drawable.h"
 #include "program/settings.h"
+#include "render/drawable.h"
 
 namespace pimbrook {
 

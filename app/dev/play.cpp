@@ -18,9 +18,9 @@
 #include "program/program_state.h"
 #include "program/progress_notices.h"
 #include "program/writable_files.h"
+#include "run/game_input.h"
 #include "run/game_run.h"
 #include "scratch_copy.h"
-#include "run/game_input.h"
 #include "trace_printer.h"
 
 namespace pimbrook::dev {

@@ -149,7 +149,7 @@ void WubbetPrompt::FillOptionsMenu() {
                            : menu.optMedium)
       ->setChecked(true);
   (shown.photo ? menu.optOn : menu.optOff)->setChecked(true);
-  menu.ShowSwitchAccess(g_eSwitchAccess, g_nScanSeconds);
+  menu.ShowSwitchAccess(shown.switchAccess, shown.scanSeconds);
 }
 
 void WubbetPrompt::ShowPersonalizeWizard() {

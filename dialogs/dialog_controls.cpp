@@ -1,5 +1,6 @@
 #include "dialogs/dialog_controls.h"
 
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -168,6 +169,20 @@ OptionButton::OptionButton(QWidget* parent, const QString& text, QRect place, co
   setGeometry(place);
   setFont(font);
   setFocusPolicy(Qt::TabFocus);
+}
+
+void OptionButton::focusInEvent(QFocusEvent* event) {
+  const bool tabbed = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+  if (tabbed && !isChecked()) {
+    // The group is the buttons beside it under the same parent.
+    for (auto* other : parentWidget()->findChildren<OptionButton*>(Qt::FindDirectChildrenOnly)) {
+      if (other != this && other->isChecked() && other->isEnabled()) {
+        other->setFocus(event->reason());
+        return;
+      }
+    }
+  }
+  QRadioButton::focusInEvent(event);
 }
 
 void OptionButton::paintEvent(QPaintEvent*) {

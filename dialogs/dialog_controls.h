@@ -95,6 +95,8 @@ class OptionButton : public QRadioButton {
  protected:
   void paintEvent(QPaintEvent* event) override;
   bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+  // Tab into a group lands on its chosen button, as in a browser.
+  void focusInEvent(QFocusEvent* event) override;
 
  private:
   QColor color_;

@@ -43,9 +43,11 @@ frmOptionsMenu::frmOptionsMenu(std::function<void()> returnToLauncher)
   optSwitchOff = new OptionButton(frame5, "Off", QRect(16, 24, 65, 25), caption, kLightOrange);
   optOneSwitch = new OptionButton(frame5, "One switch", QRect(96, 24, 113, 25), caption, kLightOrange);
   optTwoSwitches = new OptionButton(frame5, "Two switches", QRect(216, 24, 129, 25), caption, kLightOrange);
-  // The seconds are a group of their own, so they do not exclude the mode.
-  auto* seconds = new QWidget(frame5);
-  seconds->setGeometry(96, 54, 249, 25);
+  // The seconds are a group of their own, in a row of their own over the
+  // frame but not inside it: buttons answer the arrows and exclude each other
+  // with every button below their parent, and a second is no mode.
+  auto* seconds = new QWidget(this);
+  seconds->setGeometry(QRect(frame5->pos() + QPoint(96, 54), QSize(249, 25)));
   for (int n = kMinScanSeconds; n <= kMaxScanSeconds; ++n)
     optScanSeconds[n - 1] = new OptionButton(seconds, QString("%1 s").arg(n), QRect((n - 1) * 50, 0, 49, 25),
                                              caption, kPaleYellow);
@@ -76,12 +78,12 @@ void frmOptionsMenu::ApplyOptions() {
   choices.colorDepth = opt16Bit->isChecked() ? 16 : 32;
   // The tick stays, so a later OK deletes progress saved in the meantime.
   choices.startOver = chkResetGame->isChecked();
-  ::pimbrook::ApplyOptions(choices);
-  g_eSwitchAccess = optOneSwitch->isChecked()     ? SwitchAccess::OneSwitch
-                    : optTwoSwitches->isChecked() ? SwitchAccess::TwoSwitches
-                                                  : SwitchAccess::Off;
+  choices.switchAccess = optOneSwitch->isChecked()     ? SwitchAccess::OneSwitch
+                         : optTwoSwitches->isChecked() ? SwitchAccess::TwoSwitches
+                                                       : SwitchAccess::Off;
   for (int n = kMinScanSeconds; n <= kMaxScanSeconds; ++n)
-    if (optScanSeconds[n - 1]->isChecked()) g_nScanSeconds = static_cast<std::int16_t>(n);
+    if (optScanSeconds[n - 1]->isChecked()) choices.scanSeconds = static_cast<std::int16_t>(n);
+  ::pimbrook::ApplyOptions(choices);
 }
 
 void frmOptionsMenu::ShowSwitchAccess(SwitchAccess mode, int seconds) {

@@ -1,5 +1,7 @@
 #include "program/launcher_rules.h"
 
+#include <algorithm>
+
 #include "program/file_helpers.h"
 #include "util/text.h"
 
@@ -30,6 +32,8 @@ OptionChoices CurrentOptions() {
                                                                : 1;
   choices.photo = g_bPersonalize;
   choices.colorDepth = g_nColorDepth == 32 ? 32 : 16;
+  choices.switchAccess = g_eSwitchAccess;
+  choices.scanSeconds = std::clamp(g_nScanSeconds, kMinScanSeconds, kMaxScanSeconds);
   return choices;
 }
 
@@ -37,6 +41,8 @@ void ApplyOptions(const OptionChoices& choices) {
   g_nColorDepth = choices.colorDepth == 16 ? 16 : 32;
   g_bPersonalize = choices.photo;
   g_strDifficulty = choices.difficulty == 0 ? "Easy" : choices.difficulty == 2 ? "Hard" : "Normal";
+  g_eSwitchAccess = choices.switchAccess;
+  g_nScanSeconds = std::clamp(choices.scanSeconds, kMinScanSeconds, kMaxScanSeconds);
   if (choices.startOver) DeleteFileIfExists(AppFilePath(kSavedGameFile));
 }
 

@@ -28,6 +28,8 @@ struct OptionChoices {
   bool photo = false;
   std::int16_t colorDepth = 32;  // 16 or 32
   bool startOver = false;        // erase the saved game
+  SwitchAccess switchAccess = SwitchAccess::Off;
+  std::int16_t scanSeconds = kDefaultScanSeconds;  // one switch: the highlight's stay
 };
 
 // The options as the dialog shows them (start over never ticked).

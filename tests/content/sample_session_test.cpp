@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -60,6 +61,18 @@ class SampleGame : public ::testing::Test {
     arguments.insert(arguments.end(), extra.begin(), extra.end());
     return RunProgram("pimbrook-dev", arguments, input, shots.Path().string());
   }
+  // Each shot taken equals its reference (PIMBROOK_UPDATE_REFERENCES=1
+  // writes the references anew).
+  void ExpectReferenceShots(std::initializer_list<const char*> names) {
+    for (const char* shot : names) {
+      const std::string taken = (shots.Path() / shot).string();
+      ASSERT_TRUE(fs::exists(taken)) << shot;
+      if (std::getenv("PIMBROOK_UPDATE_REFERENCES"))
+        fs::copy_file(taken, kReference / shot, fs::copy_options::overwrite_existing);
+      EXPECT_LE(DifferingShare(taken, (kReference / shot).string()), 0.002)
+          << shot << " differs from its reference";
+    }
+  }
   TempFolder game;
   TempFolder shots;
 };
@@ -102,14 +115,7 @@ TEST_F(SampleGame, TheSessionPlaysFromTheIntroToTheExitDialog) {
   EXPECT_NE(dumps[3].find("state=better2"), std::string::npos) << dumps[3];
   EXPECT_NE(dumps[4].find("state=better2"), std::string::npos) << dumps[4];
 
-  for (const char* shot : {"intro.png", "hall.png", "room.png", "germgame.png"}) {
-    const std::string taken = (shots.Path() / shot).string();
-    ASSERT_TRUE(fs::exists(taken)) << shot;
-    if (std::getenv("PIMBROOK_UPDATE_REFERENCES"))
-      fs::copy_file(taken, kReference / shot, fs::copy_options::overwrite_existing);
-    EXPECT_LE(DifferingShare(taken, (kReference / shot).string()), 0.002)
-        << shot << " differs from its reference";
-  }
+  ExpectReferenceShots({"intro.png", "hall.png", "room.png", "germgame.png"});
 }
 
 // Pixels of two shots that differ, and the box they lie in.
@@ -174,70 +180,64 @@ TEST_F(SampleGame, ALiftedFingerLeavesOnlyThePlainHandOutOfTheFrame) {
   play("", true, "hero-lift");
   EXPECT_EQ(Compare(shot("hero-lifted.png"), shot("hero-lift-lifted.png")).pixels, 0u)
       << "the photo hero stays";
+}
 
-  // The lines of a trace of one kind, the doctor's random cheer number left out.
-  std::vector<std::string> OfKind(const std::vector<std::string>& trace, const std::string& kind) {
-    std::vector<std::string> lines;
-    for (std::string line : trace) {
-      if (line.rfind(kind + " ", 0) != 0) continue;
-      if (const auto cheer = line.find("greatjob"); cheer != std::string::npos) line.erase(cheer + 8);
-      lines.push_back(line);
-    }
-    return lines;
+// The lines of a trace of one kind, the doctor's random cheer number left out.
+std::vector<std::string> OfKind(const std::vector<std::string>& trace, const std::string& kind) {
+  std::vector<std::string> lines;
+  for (std::string line : trace) {
+    if (line.rfind(kind + " ", 0) != 0) continue;
+    if (const auto cheer = line.find("greatjob"); cheer != std::string::npos) line.erase(cheer + 8);
+    lines.push_back(line);
   }
+  return lines;
+}
 
-  long CountLines(const std::vector<std::string>& lines, const std::string& command) {
-    return std::count(lines.begin(), lines.end(), command);
+long CountLines(const std::vector<std::string>& lines, const std::string& command) {
+  return std::count(lines.begin(), lines.end(), command);
+}
+
+TEST_F(SampleGame, SwitchAccessPlaysTheWholeGameAsTheMouseDoes) {
+  const fs::path switches = kSessions / "whole_game_switch.play";
+  const fs::path mouse = kSessions / "whole_game_mouse.play";
+  const auto scanned = Play({switches.string(), "--fresh", "--expect", "--trace=screen,message,state"});
+  ASSERT_EQ(scanned.status, 0) << scanned.err;
+  const auto clicked = Play({mouse.string(), "--fresh", "--trace=screen,message,state"});
+  ASSERT_EQ(clicked.status, 0) << clicked.err;
+  const auto a = SplitLines(scanned.out), b = SplitLines(clicked.out);
+  EXPECT_EQ(OfKind(a, "screen"), OfKind(b, "screen"));
+  EXPECT_EQ(OfKind(a, "message"), OfKind(b, "message"));
+  // Every state change of the mouse's game happens in the same order; the
+  // highlight adds only the hover states of what it passes on its way.
+  const auto scannedStates = OfKind(a, "state"), clickedStates = OfKind(b, "state");
+  std::size_t next = 0;
+  std::vector<std::string> extra;
+  for (const std::string& line : scannedStates) {
+    if (next < clickedStates.size() && line == clickedStates[next])
+      ++next;
+    else
+      extra.push_back(line);
   }
-
-  TEST_F(SampleGame, SwitchAccessPlaysTheWholeGameAsTheMouseDoes) {
-    const fs::path switches = kSessions / "whole_game_switch.play";
-    const fs::path mouse = kSessions / "whole_game_mouse.play";
-    const auto scanned = Play({switches.string(), "--fresh", "--expect", "--trace=screen,message,state"});
-    ASSERT_EQ(scanned.status, 0) << scanned.err;
-    const auto clicked = Play({mouse.string(), "--fresh", "--trace=screen,message,state"});
-    ASSERT_EQ(clicked.status, 0) << clicked.err;
-    const auto a = SplitLines(scanned.out), b = SplitLines(clicked.out);
-    EXPECT_EQ(OfKind(a, "screen"), OfKind(b, "screen"));
-    EXPECT_EQ(OfKind(a, "message"), OfKind(b, "message"));
-    // Every state change of the mouse's game happens in the same order; the
-    // highlight adds only the hover states of what it passes on its way.
-    const auto scannedStates = OfKind(a, "state"), clickedStates = OfKind(b, "state");
-    std::size_t next = 0;
-    std::vector<std::string> extra;
-    for (const std::string& line : scannedStates) {
-      if (next < clickedStates.size() && line == clickedStates[next])
-        ++next;
-      else
-        extra.push_back(line);
-    }
-    EXPECT_EQ(next, clickedStates.size())
-        << "missing: " << clickedStates[std::min(next, clickedStates.size() - 1)];
-    for (const std::string& line : extra) {
-      const std::string state = line.substr(line.rfind(' ') + 1);
-      EXPECT_TRUE(state == "highlight" || state == "default" || state.rfind("lit", 0) == 0) << line;
-    }
-    // One choice for each click; besides waits and shots the switch session
-    // uses the two switches, and Esc for the exit question.
-    const auto switchLines = SplitLines(testing::ReadFileBytes(switches));
-    std::vector<std::string> clicks;
-    for (const std::string& line : SplitLines(testing::ReadFileBytes(mouse)))
-      if (line.rfind("click ", 0) == 0) clicks.push_back(line);
-    EXPECT_EQ(CountLines(switchLines, "scan choose"), static_cast<long>(clicks.size()));
-    for (const std::string& line : switchLines)
-      EXPECT_TRUE(line.empty() || line[0] == '#' || line == "scan next" || line == "scan choose" ||
-                  line.rfind("wait ", 0) == 0 || line.rfind("shot ", 0) == 0 || line == "key esc")
-          << line;
-
-    for (const char* shot : {"scan_intro.png", "scan_hall.png", "scan_patient.png", "scan_exit.png"}) {
-      const std::string taken = (shots.Path() / shot).string();
-      ASSERT_TRUE(fs::exists(taken)) << shot;
-      if (std::getenv("PIMBROOK_UPDATE_REFERENCES"))
-        fs::copy_file(taken, kReference / shot, fs::copy_options::overwrite_existing);
-      EXPECT_LE(DifferingShare(taken, (kReference / shot).string()), 0.002)
-          << shot << " differs from its reference";
-    }
+  EXPECT_EQ(next, clickedStates.size())
+      << "missing: " << clickedStates[std::min(next, clickedStates.size() - 1)];
+  for (const std::string& line : extra) {
+    const std::string state = line.substr(line.rfind(' ') + 1);
+    EXPECT_TRUE(state == "highlight" || state == "default" || state.rfind("lit", 0) == 0) << line;
   }
+  // One choice for each click; besides waits and shots the switch session
+  // uses the two switches, and Esc for the exit question.
+  const auto switchLines = SplitLines(testing::ReadFileBytes(switches));
+  std::vector<std::string> clicks;
+  for (const std::string& line : SplitLines(testing::ReadFileBytes(mouse)))
+    if (line.rfind("click ", 0) == 0) clicks.push_back(line);
+  EXPECT_EQ(CountLines(switchLines, "scan choose"), static_cast<long>(clicks.size()));
+  for (const std::string& line : switchLines)
+    EXPECT_TRUE(line.empty() || line[0] == '#' || line == "scan next" || line == "scan choose" ||
+                line.rfind("wait ", 0) == 0 || line.rfind("shot ", 0) == 0 || line == "key esc")
+        << line;
+
+  ExpectReferenceShots({"scan_intro.png", "scan_hall.png", "scan_patient.png", "scan_exit.png"});
+}
 
 }  // namespace
 }  // namespace pimbrook

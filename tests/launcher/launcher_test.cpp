@@ -311,15 +311,24 @@ TEST_F(LauncherTest, TheLauncherAndItsOptionsWorkByKeyboardAlone) {
   ASSERT_EQ(QApplication::focusWidget(), options.optSwitchOff);
   QTest::keyClick(focused(options), Qt::Key_Right);
   QTest::keyClick(focused(options), Qt::Key_Right);
+  QTest::keyClick(focused(options), Qt::Key_Right);
+  EXPECT_EQ(QApplication::focusWidget(), options.optTwoSwitches) << "the arrows keep to the modes' row";
   EXPECT_TRUE(options.optTwoSwitches->isChecked());
-  for (int i = 0; i < 6 && QApplication::focusWidget() != options.Picture1(1); ++i)
-    QTest::keyClick(focused(options), Qt::Key_Tab);
+  EXPECT_TRUE(options.optScanSeconds[kDefaultScanSeconds - 1]->isChecked()) << "a mode is no second";
+  // The seconds are the next stop; an arrow there leaves the mode alone.
+  QTest::keyClick(focused(options), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), options.optScanSeconds[kDefaultScanSeconds - 1]);
+  QTest::keyClick(focused(options), Qt::Key_Right);
+  EXPECT_TRUE(options.optScanSeconds[kDefaultScanSeconds]->isChecked());
+  EXPECT_TRUE(options.optTwoSwitches->isChecked());
+  QTest::keyClick(focused(options), Qt::Key_Tab);
   ASSERT_EQ(QApplication::focusWidget(), options.Picture1(1)) << "then OK";
   QTest::keyClick(focused(options), Qt::Key_Space);
   Settle();
   EXPECT_FALSE(options.isVisible());
   EXPECT_TRUE(prompt.isVisible());
   EXPECT_EQ(g_eSwitchAccess, SwitchAccess::TwoSwitches);
+  EXPECT_EQ(g_nScanSeconds, kDefaultScanSeconds + 1);
 
   // Enter on a choice is OK, as in any dialog.
   prompt.ShowOptionsMenu();

@@ -13,6 +13,8 @@ import { shownMessages, showMessage } from './messages.js';
 import { audio, audioState, decodeSounds, soundDuration, soundStart, soundStop } from './sound.js';
 import { fileChanged, mountSaveFolder, storageWorks } from './storage.js';
 import { sayWhereTheGameIs } from './tabs.js';
+import './switch_input.js';
+import './switch_option.js';
 import { testHook } from './test_hook.js';
 import { element, showView } from './views.js';
 import { pictureScale } from './wizard_zoom.js';

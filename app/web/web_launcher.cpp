@@ -4,6 +4,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <cstdint>
 #include <string>
 
 #include "program/launcher_rules.h"
@@ -40,6 +41,26 @@ EMSCRIPTEN_KEEPALIVE void pimbrook_apply_options(int difficulty, int photo, int 
   choices.photo = photo != 0;
   choices.colorDepth = colorDepth == 16 ? 16 : 32;
   choices.startOver = startOver != 0;
+  ApplyOptions(choices);
+  SaveOptions();
+}
+
+// Switch access as the dialog shows it: 0 Off, 1 one switch, 2 two
+// switches; and the one switch's seconds (1 to 5).
+EMSCRIPTEN_KEEPALIVE int pimbrook_option_switch_access() {
+  return static_cast<int>(pimbrook::CurrentOptions().switchAccess);
+}
+EMSCRIPTEN_KEEPALIVE int pimbrook_option_scan_seconds() { return pimbrook::CurrentOptions().scanSeconds; }
+
+// The dialog's switch-access choice, kept with the other options and
+// written to its file.
+EMSCRIPTEN_KEEPALIVE void pimbrook_apply_switch_access(int mode, int seconds) {
+  using namespace pimbrook;
+  OptionChoices choices = CurrentOptions();
+  choices.switchAccess = mode == 1   ? SwitchAccess::OneSwitch
+                         : mode == 2 ? SwitchAccess::TwoSwitches
+                                     : SwitchAccess::Off;
+  choices.scanSeconds = static_cast<std::int16_t>(seconds);
   ApplyOptions(choices);
   SaveOptions();
 }

@@ -102,6 +102,13 @@ EMSCRIPTEN_KEEPALIVE void pimbrook_pointer_move(int x, int y) { pimbrook::GameMo
 EMSCRIPTEN_KEEPALIVE void pimbrook_pointer_down(int x, int y) { pimbrook::GameMouseDown(x, y); }
 EMSCRIPTEN_KEEPALIVE void pimbrook_pointer_lifted() { pimbrook::GamePointerLifted(); }
 EMSCRIPTEN_KEEPALIVE void pimbrook_key_escape() { pimbrook::GameKeyEscape(); }
+// A switch: 0 moves the highlight on, 1 back, 2 chooses (nothing while
+// switch access is off).
+EMSCRIPTEN_KEEPALIVE void pimbrook_switch_key(int key) {
+  using pimbrook::SwitchKey;
+  if (key >= 0 && key <= 2)
+    pimbrook::GameSwitchKey(key == 0 ? SwitchKey::Move : key == 1 ? SwitchKey::MoveBack : SwitchKey::Choose);
+}
 
 // Ends the game in order (saving it), as the exit question's yes does.
 EMSCRIPTEN_KEEPALIVE void pimbrook_end() { pimbrook::ShutdownGame(); }

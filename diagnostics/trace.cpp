@@ -47,6 +47,9 @@ void TraceState(std::string_view object, std::string_view state) {
 void TraceSoundPlay(std::string_view name) {
   if (g_sink) Emit("sound", "sound play " + Word(name));
 }
+void TraceSoundMissing(std::string_view name) {
+  if (g_sink) Emit("sound", "sound missing " + Word(name));
+}
 void TraceSoundStop(std::string_view name) {
   if (g_sink) Emit("sound", "sound stop " + Word(name));
 }

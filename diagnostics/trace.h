@@ -23,6 +23,8 @@ void TraceMessage(std::string_view sender, std::string_view message);
 void TraceState(std::string_view object, std::string_view state);
 void TraceSoundPlay(std::string_view name);
 void TraceSoundStop(std::string_view name);
+// A sound told to play whose file is not there.
+void TraceSoundMissing(std::string_view name);
 void TraceEffect(std::string_view object, std::string_view effectClass, double x, double y);
 void TraceBox(std::string_view text);
 void TraceUrl(std::string_view address);

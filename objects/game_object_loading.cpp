@@ -7,6 +7,7 @@
 #include "objects/game_object.h"
 #include "objects/object_factory.h"
 #include "objects/object_file_reader.h"
+#include "objects/preferences_line.h"
 #include "program/content_reader.h"
 #include "program/file_helpers.h"
 #include "program/orderly_stop.h"
@@ -137,6 +138,7 @@ void GameObject::LoadChildrenObjects(const std::string& fileName, std::int32_t s
       child = CreateGameObject(AppFilePath(header), surface, self);
     }
     if (!child) continue;
+    ReportPreferenceNumbers(line, reader);
     // The list keeps the first child of a name; say so instead of dropping
     // the second without a word.
     if (m_children.Contains(child->ObjectName)) reader.Report(DuplicateKeyMessage(child->ObjectName));

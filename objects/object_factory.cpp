@@ -6,6 +6,7 @@
 
 #include "objects/game_object.h"
 #include "objects/object_types.h"
+#include "objects/preferences_line.h"
 #include "program/content_reader.h"
 #include "program/file_helpers.h"
 #include "program/program_state.h"
@@ -90,6 +91,7 @@ std::shared_ptr<GameObject> CreateGameObject(const std::string& headerPath, std:
   const std::string children = ResolveGlobalPath(folder, reader.Line("the children file"));
   NoteFileNamedAt(children, relative, reader.LineNumber());
   const std::string preferences = reader.Line("the preferences line");
+  ReportPreferenceNumbers(preferences, reader);
 
   std::shared_ptr<GameObject> object = NewObjectOfType(type);
   if (!object) {

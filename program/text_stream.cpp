@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "util/regular_files.h"
+#include "util/text.h"
 
 namespace pimbrook {
 
@@ -10,6 +11,7 @@ namespace fs = std::filesystem;
 
 std::vector<std::string> SplitTextLines(std::string_view content) {
   std::vector<std::string> lines;
+  content = WithoutByteOrderMark(content);  // no part of the first line
   std::size_t start = 0;
   while (start < content.size()) {
     std::size_t end = content.find('\n', start);

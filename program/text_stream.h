@@ -1,7 +1,7 @@
 #pragma once
 // An open 8-bit text file, read or written line by line. Lines read lose
-// their CR LF or LF; lines written end with CR LF. Writing and appending go
-// through a temporary file that replaces the real one on Close.
+// their CR LF or LF (and the file its UTF-8 byte-order mark); lines written end with CR LF. Writing and
+// appending go through a temporary file that replaces the real one on Close.
 
 #include <filesystem>
 #include <memory>
@@ -56,7 +56,8 @@ class TextStream {
   bool closed_ = false;
 };
 
-// All lines of a file, each without its line end.
+// All lines of a file, each without its line end; a leading UTF-8
+// byte-order mark is dropped.
 std::vector<std::string> SplitTextLines(std::string_view content);
 
 }  // namespace pimbrook

@@ -48,7 +48,7 @@ bool LoadGlobalSounds(ListProblem* problem) {
     sound->Initialize(file, true);
     // A sound without its file stays silent; the game goes on, but say so.
     if (!sound->FileFound() && !reader.CutShort() && !EqualsNoCase(written, "nothing"))
-      reader.Report("sound file \"" + ToWmaName(ListPath(written)) + "\" not found");
+      reader.Report("sound file \"" + ShownContentPath(ToWmaName(ListPath(written))) + "\" not found");
     sound->SetLoopState(reader.Line("the loop line"));
     reader.Line("the record's fourth line");
     const std::string name = sound->Name;
@@ -91,7 +91,7 @@ bool LoadGlobalPictures(ListProblem* problem) {
     if (!picture->m_ptrPicture && Platform().textures) {
       const std::string message =
           std::string(FileExists(AppFilePath(path)) ? "picture cannot be read: " : "picture not found: ") +
-          path;
+          ShownContentPath(path);
       ReportContentError(reader.File(), pathLine, message);
       if (problem) problem->Note(reader.File(), pathLine, message);
     }

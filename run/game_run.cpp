@@ -14,6 +14,7 @@
 #include "program/settings.h"
 #include "render/global_resources.h"
 #include "render/graphics.h"
+#include "util/content_errors.h"
 
 namespace pimbrook {
 
@@ -83,6 +84,7 @@ bool StartUpSteps(std::int32_t surface) {
 
 bool StartGame(const std::string& programFolder, std::int32_t surface) {
   g_strAppPath = programFolder;
+  SetContentFolder(programFolder);  // problems name files relative to it
   ClearOrderlyStop();
   ResetProgressNotices();
   WriteGameRunningMarker(true);

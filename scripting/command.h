@@ -39,8 +39,8 @@ class Command {
   // An action's whole line; a branch's condition (its line less the keyword).
   const std::string& Text() const { return m_strText; }
   const std::vector<std::unique_ptr<Command>>& Children() const { return m_colChildren; }
-  // Where an action's line came from (the script or an included file);
-  // empty and 0 for other nodes.
+  // Where an action's or a branch's line came from (the script or an
+  // included file); empty and 0 for other nodes.
   const std::string& SourceFile() const { return m_strSourceFile; }
   std::int32_t SourceLine() const { return m_nSourceLine; }
 

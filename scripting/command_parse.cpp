@@ -90,6 +90,8 @@ void Command::ParseBranch(ParseRun& run, std::int32_t& pos) {
     }
   }
   const std::string& line = run.script.Line(pos);
+  m_strSourceFile = run.script.FileOf(pos);
+  m_nSourceLine = run.script.NumberOf(pos);
   if (Has(line, "elseif"))
     m_strText = SF_remove(line, "elseif");
   else if (Has(line, "else"))

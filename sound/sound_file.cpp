@@ -64,7 +64,8 @@ bool ReadSoundFile(const std::string& fullPath, const std::shared_ptr<SoundOwner
       state->Initialize(state->Sound, false);
       // A sound without its file stays silent; the game goes on, but say so.
       if (!state->FileFound() && !EqualsNoCase(soundFile, "nothing"))
-        ReportContentError(reportedName, nameLine + 1, "sound file \"" + ToWmaName(path) + "\" not found");
+        ReportContentError(reportedName, nameLine + 1,
+                           "sound file \"" + ShownContentPath(ToWmaName(path)) + "\" not found");
       state->SetLoopState(loopLine);
       if (HasLoadOption(options)) state->LoadSound();
     }

@@ -17,6 +17,9 @@ void SoundState::SetParent(const std::shared_ptr<SoundOwner>& parent) {
 
 void SoundState::Initialize(const std::string& soundfile, bool isGlobal) {
   Sound = ToWmaName(soundfile);
+  const std::size_t folderEnd = soundfile.find_last_of("\\/");
+  m_bNoFile =
+      EqualsNoCase(folderEnd == std::string::npos ? soundfile : soundfile.substr(folderEnd + 1), "nothing");
   const bool exists = FileExists(Sound);
   if (m_bHasParent) {
     m_bFileFound = exists;
@@ -51,7 +54,12 @@ void SoundState::LoadSound() {
 }
 
 void SoundState::PlaySound() {
-  TraceSoundPlay(Name);
+  // A silent play of a missing file is a fault the author must see in the trace.
+  if (FileMissing()) {
+    TraceSoundMissing(Name);
+  } else {
+    TraceSoundPlay(Name);
+  }
   if (!m_bFileFound) return;
   const std::shared_ptr<DShowObj> player = Player();
   if (!player) return;

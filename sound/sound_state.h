@@ -43,6 +43,8 @@ class SoundState {
   bool IsPlaying();
 
   bool FileFound() const { return m_bFileFound; }
+  // A file was named ("nothing" names none) and is not there.
+  bool FileMissing() const { return !m_bFileFound && !m_bNoFile; }
   bool Loaded() const { return m_bLoaded; }
   bool HasParent() const { return m_bHasParent; }
 
@@ -51,6 +53,7 @@ class SoundState {
   std::shared_ptr<DShowObj> Player();
 
   bool m_bFileFound = false;
+  bool m_bNoFile = false;
   bool m_bLoaded = false;
   std::shared_ptr<DShowObj> m_ptrPlayer;
   std::weak_ptr<SoundOwner> m_ptrParent;

@@ -8,6 +8,8 @@
 #include <set>
 #include <tuple>
 
+#include "util/text.h"
+
 namespace pimbrook {
 
 namespace {
@@ -18,6 +20,8 @@ struct Registry {
   bool echo = true;
   std::map<std::string, std::pair<std::string, int>> namedAt;  // path key -> naming file and line
   std::vector<ContentProblemCollector*> collectors;
+  std::mutex folderMutex;  // its own: problems are formatted while the registry is locked
+  std::string folder;      // stripped from the paths shown
 };
 
 Registry& TheRegistry() {
@@ -38,8 +42,31 @@ std::string Printable(std::string_view message) {
 }
 }  // namespace
 
+void SetContentFolder(std::string_view folder) {
+  Registry& registry = TheRegistry();
+  std::lock_guard lock(registry.folderMutex);
+  registry.folder = std::string(folder);
+}
+
+std::string ShownContentPath(std::string_view path) {
+  std::string shown(path);
+  {
+    Registry& registry = TheRegistry();
+    std::lock_guard lock(registry.folderMutex);
+    const std::string& folder = registry.folder;
+    if (!folder.empty() && StartsWithNoCase(shown, folder)) shown.erase(0, folder.size());
+  }
+  std::string out;
+  for (char c : shown) {
+    if (c == '\\') c = '/';
+    if (c == '/' && (out.empty() || out.back() == '/')) continue;  // leading and doubled separators
+    out += c;
+  }
+  return out;
+}
+
 std::string FormatContentProblem(const ContentProblem& problem) {
-  std::string text = problem.file;
+  std::string text = ShownContentPath(problem.file);
   if (problem.line > 0) text += ":" + std::to_string(problem.line);
   return text + ": " + problem.message;
 }
@@ -70,9 +97,7 @@ void ReportMissingFile(std::string_view path) {
   if (where.second == 0) {
     ReportContentError(path, 0, "file not found");
   } else {
-    std::string shown(path);  // "\\a\\\\b" as "\\a\\b": tokens leave doubled separators
-    for (std::size_t at; (at = shown.find("\\\\")) != std::string::npos;) shown.erase(at, 1);
-    ReportContentError(where.first, where.second, "file \"" + shown + "\" not found");
+    ReportContentError(where.first, where.second, "file \"" + ShownContentPath(path) + "\" not found");
   }
 }
 

@@ -24,7 +24,16 @@ void ClearContentProblems();
 // Whether reports are echoed to standard error (on by default).
 void SetContentErrorEcho(bool echo);
 
+// FILE:LINE: problem, the file shown as ShownContentPath shows it.
 std::string FormatContentProblem(const ContentProblem& problem);
+
+// The game folder the content paths of messages are relative to (the folder
+// played, even when the run reads a scratch copy of it: the copy's folder
+// is the one to give here, and it never shows).
+void SetContentFolder(std::string_view folder);
+// A content path as every tool shows it: relative to the game folder, with
+// "/" ("\screens\a.txt" and "FOLDER\screens\a.txt" are "screens/a.txt").
+std::string ShownContentPath(std::string_view path);
 
 // Where a path was written (file and line of the line that names it). When
 // that file turns out to be missing, ReportMissingFile reports the problem

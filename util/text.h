@@ -55,4 +55,11 @@ inline std::string RemoveFirstNoCase(std::string_view haystack, std::string_view
 // Blanks (spaces and tabs) removed at both ends.
 std::string_view TrimBlanks(std::string_view text);
 
+// text less the UTF-8 byte-order mark that Windows editors put at the start
+// of a file.
+inline std::string_view WithoutByteOrderMark(std::string_view text) {
+  constexpr std::string_view kMark = "\xEF\xBB\xBF";
+  return text.substr(0, kMark.size()) == kMark ? text.substr(kMark.size()) : text;
+}
+
 }  // namespace pimbrook

@@ -5,6 +5,7 @@
 
 #include "content_index.h"
 #include "dev_platform.h"
+#include "object_check.h"
 #include "objects/game_object.h"
 #include "objects/global_objects.h"
 #include "objects/object_factory.h"
@@ -27,15 +28,6 @@ class SilentParent : public MessageTarget {
  public:
   void HandleMessage(const std::string&, const std::shared_ptr<GameObject>&, bool, bool) override {}
 };
-
-// "\Info\x.txt" as "Info/x.txt": relative to the checked folder.
-std::string ShownPath(const std::string& file) {
-  std::string shown = StartsWithNoCase(file, g_strAppPath) ? file.substr(g_strAppPath.size()) : file;
-  for (char& c : shown)
-    if (c == '\\') c = '/';
-  while (!shown.empty() && shown.front() == '/') shown.erase(0, 1);
-  return shown;
-}
 
 struct LoadedScreens {
   std::vector<std::shared_ptr<GameObject>> objects;
@@ -61,7 +53,7 @@ LoadedScreens LoadScreens(const std::shared_ptr<MessageTarget>& parent) {
 }
 
 void Print(const std::string& file, int line, const std::string& message) {
-  std::cout << FormatContentProblem(ContentProblem{ShownPath(file), line, message}) << '\n';
+  std::cout << FormatContentProblem(ContentProblem{file, line, message}) << '\n';
 }
 
 }  // namespace
@@ -94,6 +86,7 @@ int RunCheck(const std::vector<std::string>& arguments) {
   SetOrderlyStopsSuspended(true);  // a fault that would stop the game must not hide the ones after it
 
   g_strAppPath = folder.string();
+  SetContentFolder(g_strAppPath);
   CreateProgramLists();
   InitGraphics(platform.device);
   auto parent = std::make_shared<SilentParent>();
@@ -106,7 +99,8 @@ int RunCheck(const std::vector<std::string>& arguments) {
 
   ContentIndex index;
   index.Build(screens.objects);
-  const std::vector<Finding> findings = CheckReferences(index, screens.listed);
+  std::vector<Finding> findings = CheckReferences(index, screens.listed);
+  for (Finding& finding : CheckObjects(index)) findings.push_back(std::move(finding));
 
   for (auto& screen : screens.objects) screen->Release(false);
   ReleaseGlobalObjects();

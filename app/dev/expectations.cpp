@@ -1,5 +1,7 @@
 #include "expectations.h"
 
+#include "util/text.h"
+
 namespace pimbrook::dev {
 
 namespace {
@@ -11,6 +13,7 @@ std::vector<Expectation> ReadExpectations(std::istream& session) {
   int number = 0;
   for (std::string line; std::getline(session, line);) {
     ++number;
+    if (number == 1) line = std::string(WithoutByteOrderMark(line));
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.compare(0, kExpect.size(), kExpect) == 0)
       expectations.push_back(Expectation{number, line.substr(kExpect.size())});

@@ -91,6 +91,7 @@ bool ReadPlayScript(std::istream& in, std::vector<PlayCommand>& commands, std::s
   int number = 0;
   while (std::getline(in, line)) {
     ++number;
+    if (number == 1) line = std::string(WithoutByteOrderMark(line));
     auto command = ParsePlayLine(line, number, error);
     if (!error.empty()) return false;
     if (command) commands.push_back(*command);

@@ -18,7 +18,14 @@ namespace {
 constexpr const char* kScreenList = "\\Info\\screens.txt";
 constexpr const char* kGlobalObjectList = "\\Info\\globalgameobjects.txt";
 
-using Problems = std::vector<std::string>;
+// warning: the name may come from the run (an object added in play).
+struct Problem {
+  Problem(std::string text, bool warning = false) : text(std::move(text)), warning(warning) {}
+  Problem(const char* text) : text(text), warning(false) {}
+  std::string text;
+  bool warning;
+};
+using Problems = std::vector<Problem>;
 
 bool IsNothing(const std::string& text) { return EqualsNoCase(text, "nothing"); }
 
@@ -168,9 +175,10 @@ class Checker {
       if (problems.empty()) return;  // one value the run can give works
       if (i == 0) first = problems;
     }
-    for (const std::string& problem : first)
+    for (const Problem& problem : first)
       Add(action.SourceFile(), action.SourceLine(),
-          dynamic ? problem + " (for any state the object is in)" : problem, dynamic);
+          dynamic ? problem.text + " (for any state the object is in)" : problem.text,
+          dynamic || problem.warning);
   }
 
   void NeedState(const GameObject* receiver, const std::string& state, Problems& problems) {
@@ -185,6 +193,34 @@ class Checker {
 
   void NeedType(const std::string& type, Problems& problems) {
     if (!index_.HasType(type)) problems.push_back("no object has the type " + Quoted(type));
+  }
+
+  // Who a "toobj" at receiver reaches: its children of that name (the
+  // doctor also as the global one). Elsewhere in the game the message is
+  // lost; a child of the name may still be added in play, hence a warning.
+  std::vector<const GameObject*> Addressees(const GameObject* receiver, const std::string& name,
+                                            const std::string& message, Problems& problems) {
+    if (!receiver) return index_.ObjectsNamed(name);
+    std::vector<const GameObject*> children;
+    for (const auto& child : receiver->Children().Snapshot())
+      if (child && EqualsNoCase(child->ObjectName, name)) children.push_back(child.get());
+    if (children.empty() && EqualsNoCase(name, "doctor")) return index_.ObjectsNamed(name);
+    const std::vector<const GameObject*> elsewhere = index_.ObjectsNamed(name);
+    if (children.empty() && !elsewhere.empty()) {
+      // From another screen only "toscreen_SCREEN_" + the message reaches a screen's own child.
+      const GameObject* parent = index_.ParentOf(elsewhere.front());
+      const bool onScreen = parent && index_.Screen(parent->ObjectName) == parent;
+      std::string where;
+      if (onScreen)
+        where = " (" + Quoted(name) + " is on screen " + Quoted(parent->ObjectName) + ": send \"toscreen_" +
+                parent->ObjectName + "_" + message + "\")";
+      else if (parent)
+        where = " (" + Quoted(name) + " is a child of " + Describe(*parent) + ")";
+      problems.push_back(Problem(Quoted(message) + " reaches " + Describe(*receiver) +
+                                     ", which has no child " + Quoted(name) + "; the message is lost" + where,
+                                 true));
+    }
+    return children;
   }
 
   // Delivers message to each receiver in turn; fine when one of them takes it.
@@ -268,7 +304,7 @@ class Checker {
         if (parts.size() < 3)
           return problems.push_back(Quoted(message) + " carries no message after the name");
         NeedObject(p1, problems);
-        if (problems.empty()) ToEach(Rest(parts), index_.ObjectsNamed(p1), problems);
+        if (problems.empty()) ToEach(Rest(parts), Addressees(receiver, p1, message, problems), problems);
         break;
       case VerbCheck::kAtTheTop:
         LayerMessage(message, problems);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <iostream>
+#include <optional>
 
 #include "canvas.h"
 #include "dev_platform.h"
@@ -15,6 +16,7 @@
 #include "run/game_run.h"
 #include "scratch_copy.h"
 #include "screen_xray.h"
+#include "util/numbers.h"
 #include "util/text.h"
 
 namespace pimbrook::dev {
@@ -25,7 +27,7 @@ constexpr long kSettleMilliseconds = 300;  // the first animation frames and a d
 
 int Usage(const std::string& why) {
   std::cerr << "pimbrook-dev show: " << why
-            << "\nusage: pimbrook-dev show FOLDER SCREEN OUT.png [OBJECT=STATE ...]\n";
+            << "\nusage: pimbrook-dev show FOLDER SCREEN OUT.png [OBJECT=STATE ...] [--pointer X,Y]\n";
   return 2;
 }
 
@@ -44,9 +46,31 @@ struct RunningGame {
   }
 };
 
+// "X,Y" inside the window.
+std::optional<std::pair<int, int>> ReadPoint(const std::string& text) {
+  const std::size_t comma = text.find(',');
+  if (comma == std::string::npos) return std::nullopt;
+  const auto x = ReadInt16(text.substr(0, comma));
+  const auto y = ReadInt16(text.substr(comma + 1));
+  if (!x || !y || *x < 0 || *y < 0 || *x >= Device::kWidth || *y >= Device::kHeight) return std::nullopt;
+  return std::make_pair(int{*x}, int{*y});
+}
+
 }  // namespace
 
-int RunShow(const std::vector<std::string>& arguments) {
+int RunShow(const std::vector<std::string>& given) {
+  // Without --pointer the picture shows the screen alone, no cursor over it.
+  std::vector<std::string> arguments;
+  std::optional<std::pair<int, int>> pointer;
+  for (std::size_t i = 0; i < given.size(); ++i) {
+    if (given[i] != "--pointer") {
+      arguments.push_back(given[i]);
+      continue;
+    }
+    pointer = i + 1 < given.size() ? ReadPoint(given[i + 1]) : std::nullopt;
+    if (!pointer) return Usage("--pointer takes X,Y inside the 800 x 600 window");
+    ++i;
+  }
   if (arguments.size() < 3) return Usage("a folder, a screen and a picture file are needed");
   std::error_code code;
   const std::filesystem::path folder = std::filesystem::absolute(arguments[0], code);
@@ -91,6 +115,13 @@ int RunShow(const std::vector<std::string>& arguments) {
     if (!object) return Usage("no object named " + name + " on " + screenName);
     if (!object->QueryObjState(state)) return Usage(name + " has no state " + state);
     object->ProcessState(state);
+  }
+  if (pointer) {
+    layer.MapMouseCoords(static_cast<std::int16_t>(pointer->first),
+                         static_cast<std::int16_t>(pointer->second));
+  } else {
+    for (const auto& cursor : {layer.Cursor(), layer.PersonCursor()})
+      if (cursor) cursor->Visible = false;
   }
   platform.headless.timers.Advance(kSettleMilliseconds);
 

@@ -67,6 +67,30 @@ TEST_F(PlayOptions, ExpectFailsAtTheFirstExpectationTheTraceMisses) {
   EXPECT_EQ(unchecked.status, 0) << "without --expect the lines are comments";
 }
 
+TEST_F(PlayOptions, AMissingSoundIsAProblemInTheTraceAndFailsTheLineExpectingItToPlay) {
+  // The start button's default state plays "beep", whose file is not there.
+  root.Write(
+      "screens/intro/startbutton-data.txt",
+      "<CurrentDirectory>\\startbutton-states.txt\n<CurrentDirectory>\\startbutton-anim.txt\n"
+      "<CurrentDirectory>\\startbutton-sounds.txt\n<CurrentDirectory>\\startbutton-scripts.txt\nunused\n");
+  root.Write("screens/intro/startbutton-sounds.txt", "beep\n\\sounds\\beep.wav\nnonloop\nunused\n");
+  root.Write("screens/intro/startbutton-states.txt", "default\nbeep\nstill\nreact\n-\n-\n");
+  const fs::path session = sessions.Write("beep.play", "wait 200\n# expect: sound play beep\nquit\n");
+  const auto run = RunProgram("pimbrook-dev",
+                              {"play", Folder(), session.string(), "--expect", "--fresh", "--trace=sound"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.out.find("sound missing beep"), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find("sound play beep"), std::string::npos) << run.out;
+  EXPECT_NE(run.err.find("beep.play:2: expected \"sound play beep\""), std::string::npos) << run.err;
+  // Named in the author's folder, as check names it, not in the scratch copy.
+  EXPECT_NE(run.err.find("screens/intro/startbutton-sounds.txt:2: sound file \"sounds/beep.wma\" not found"),
+            std::string::npos)
+      << run.err;
+  EXPECT_EQ(run.err.find('\\'), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find(root.Path().string()), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find(fs::temp_directory_path().string()), std::string::npos) << run.err;
+}
+
 TEST_F(PlayOptions, TraceAllPrintsEveryKind) {
   const auto all =
       RunProgram("pimbrook-dev", {"play", Folder(), "--fresh", "--trace=all"}, "click 400 300\nquit\n");

@@ -25,6 +25,11 @@ bool CurrentScreenWatch::Look() {
     return false;
   }
   pending_.clear();
+  // Written again with the same bytes (an editor's second write, a touch):
+  // what was said of these files the last time still holds.
+  const std::uint64_t fingerprint = FingerprintOf(changed);
+  if (fingerprint == lastFingerprint_) return false;
+  lastFingerprint_ = fingerprint;
   const std::string name = current->ObjectName;
   const ScreenRebuild reload = layer->ReloadCurrentScreen();
   if (report_ && reload.screen) {

@@ -1,6 +1,8 @@
 #include "util/file_reads.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 #include "util/paths.h"
@@ -24,6 +26,22 @@ FileStamp StampOf(const std::filesystem::path& path) {
   stamp.size = std::filesystem::file_size(path, error);
   if (error) stamp.size = 0;
   return stamp;
+}
+
+std::uint64_t MixFingerprint(std::uint64_t hash, std::string_view bytes) {
+  for (const char c : bytes) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+  return hash;
+}
+
+std::uint64_t FingerprintOf(const FileStamps& files) {
+  std::uint64_t hash = kFingerprintStart;
+  for (const auto& [path, stamp] : files) {
+    hash = MixFingerprint(hash, path.string());
+    std::ifstream in(path, std::ios::binary);
+    hash = MixFingerprint(
+        hash, in ? std::string(std::istreambuf_iterator<char>(in), {}) : std::string("\0missing"));
+  }
+  return hash;
 }
 
 FileReadRecorder::FileReadRecorder() { Recorders().push_back(this); }

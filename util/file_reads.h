@@ -40,6 +40,14 @@ class FileReadRecorder {
   FileStamps files_;
 };
 
+// One number for contents (FNV-1a), mixed into hash: the same bytes give
+// the same number, so a file written again unchanged can be told apart
+// from an edit.
+constexpr std::uint64_t kFingerprintStart = 14695981039346656037ull;
+std::uint64_t MixFingerprint(std::uint64_t hash, std::string_view bytes);
+// The names and bytes of files (a missing one counts by its name alone).
+std::uint64_t FingerprintOf(const FileStamps& files);
+
 // Called by the readers of content files and pictures just before they
 // read; path in any letter case, resolved here. Costs nothing while no
 // recorder is alive.

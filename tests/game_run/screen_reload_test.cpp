@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,9 @@ class ReloadGame : public ::testing::Test {
     const auto before = fs::last_write_time(path);
     folder_.Write(relative, content);
     fs::last_write_time(path, before + std::chrono::seconds(1));
+  }
+  static std::string ReadHallData() {
+    return testing::ReadFileBytes(fs::path(PIMBROOK_FIXTURES "/game") / "screens/hall/hall-data.txt");
   }
   void PaintHall(std::uint32_t color) {
     const fs::path path = folder_.Path() / kHallPicture;
@@ -182,6 +186,26 @@ TEST_F(ReloadGame, TheWatchReloadsOnceTheChangedFilesHaveSettledAndNotAgainUntil
   EXPECT_TRUE(watch.Look());
   EXPECT_EQ(Layer().CurrentScreen(), shown);
   EXPECT_FALSE(watch.Look());
+}
+
+TEST_F(ReloadGame, AFileWrittenAgainWithTheSameBytesIsNoChangeToReportAgain) {
+  std::ostringstream report;
+  CurrentScreenWatch watch(&report);
+  Rewrite("screens/hall/hall-data.txt", "nothing\n");
+  EXPECT_FALSE(watch.Look());
+  EXPECT_TRUE(watch.Look());
+  // An editor's second write of the same text, a moment later.
+  Rewrite("screens/hall/hall-data.txt", "nothing\n");
+  for (int look = 0; look < 4; ++look) EXPECT_FALSE(watch.Look());
+  const std::string said = report.str();
+  EXPECT_EQ(said.find("not reloaded"), said.rfind("not reloaded")) << said;
+  EXPECT_NE(said.find("not reloaded"), std::string::npos) << said;
+
+  // Mended, it is taken.
+  Rewrite("screens/hall/hall-data.txt", ReadHallData());
+  EXPECT_FALSE(watch.Look());
+  EXPECT_TRUE(watch.Look());
+  EXPECT_NE(report.str().find("screen \"hall\" reloaded"), std::string::npos) << report.str();
 }
 
 TEST_F(ReloadGame, AScreenLeftAndChangedMeanwhileIsReloadedWhenItIsBackOnShow) {

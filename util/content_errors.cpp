@@ -50,16 +50,24 @@ void SetContentFolder(std::string_view folder) {
 
 std::string ShownContentPath(std::string_view path) {
   std::string shown(path);
+  // Content paths begin with a backslash; a path outside the game folder stays whole.
+  bool relative = !shown.empty() && shown.front() == '\\';
   {
     Registry& registry = TheRegistry();
     std::lock_guard lock(registry.folderMutex);
     const std::string& folder = registry.folder;
-    if (!folder.empty() && StartsWithNoCase(shown, folder)) shown.erase(0, folder.size());
+    const bool inFolder = !folder.empty() && StartsWithNoCase(shown, folder) &&
+                          (shown.size() == folder.size() || shown[folder.size()] == '\\' || shown[folder.size()] == '/');
+    if (inFolder) {
+      shown.erase(0, folder.size());
+      relative = true;
+    }
   }
   std::string out;
   for (char c : shown) {
     if (c == '\\') c = '/';
-    if (c == '/' && (out.empty() || out.back() == '/')) continue;  // leading and doubled separators
+    // Doubled separators (tokens leave them) and, in the game folder, leading ones.
+    if (c == '/' && (out.empty() ? relative : out.back() == '/')) continue;
     out += c;
   }
   return out;

@@ -33,6 +33,7 @@ std::string FormatContentProblem(const ContentProblem& problem);
 void SetContentFolder(std::string_view folder);
 // A content path as every tool shows it: relative to the game folder, with
 // "/" ("\screens\a.txt" and "FOLDER\screens\a.txt" are "screens/a.txt").
+// A path outside the game folder stays whole, with "/".
 std::string ShownContentPath(std::string_view path);
 
 // Where a path was written (file and line of the line that names it). When

@@ -186,12 +186,12 @@ TEST_F(HeadlessPlayer, StartUpThatCannotCompleteSaysSoAndSetsTheMarkerBack) {
       {"Info/globalgameobjects.txt", "\\globals\\handcursor.txt\r\n\\globals\\gone.txt\r\n",
        "box File \\globals\\gone.txt not found"},
       {"Info/globalsoundstates.txt", "ding\r\n\\sounds\\ding.wav\r\n",
-       "box \\Info\\globalsoundstates.txt:3: file ends where the loop line was expected\\n\\nThe game cannot "
+       "box Info/globalsoundstates.txt:3: file ends where the loop line was expected\\n\\nThe game cannot "
        "start."},
       {"Info/globalscriptstates.txt", "cheer\r\n\\scripts\\cheer.txt\r\n----\r\n",
        "box File \\scripts\\cheer.txt not found"},
       {"Info/globalpictures.txt", "star\r\n\\pics\\star.bmp\r\n-\r\n",
-       "box \\Info\\globalpictures.txt:2: picture not found: \\pics\\star.bmp\\n\\nThe game cannot start."},
+       "box Info/globalpictures.txt:2: picture not found: pics/star.bmp\\n\\nThe game cannot start."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
@@ -259,9 +259,9 @@ TEST(ContentChecker, ListsEveryProblemWithFileAndLine) {
   for (std::string line; std::getline(in, line);)
     if (line.find(": warning: ") == std::string::npos) lines.push_back(line);
   const std::vector<std::string> expected = {
-      "Info/globalsoundstates.txt:2: sound file \"\\sounds\\chime.wma\" not found",
+      "Info/globalsoundstates.txt:2: sound file \"sounds/chime.wma\" not found",
       "Info/globalsoundstates.txt:4: file ends where the record's fourth line was expected",
-      "Info/globalgameobjects.txt:2: file \"\\globals\\nurse.txt\" not found",
+      "Info/globalgameobjects.txt:2: file \"globals/nurse.txt\" not found",
       "screens/intro/startbutton.txt:1: unknown object type \"rocket\"",
       "screens/hall/hall-states.txt:7: duplicate name \"default\"",
       "screens/hall/hall-frames.txt:6: the frame's top edge in the picture is not a number: \"zero\"",

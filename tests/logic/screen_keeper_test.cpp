@@ -162,7 +162,7 @@ TEST(ScreenKeeper, AFaultyScreenListKeepsEveryGoodLine) {
   EXPECT_TRUE(ContainsNoCase(calls[0].text, "missing.txt not found")) << calls[0].text;
   const Names problems = errors.Lines();
   ASSERT_EQ(problems.size(), 3u);
-  EXPECT_TRUE(ContainsNoCase(problems[0], "bad.txt:2: file \"\\screens\\missing.txt\" not found"))
+  EXPECT_TRUE(ContainsNoCase(problems[0], "bad.txt:2: file \"screens/missing.txt\" not found"))
       << problems[0];
   EXPECT_TRUE(ContainsNoCase(problems[1], "bad.txt:3")) << problems[1];
   EXPECT_TRUE(ContainsNoCase(problems[2], "bad.txt:4: duplicate")) << problems[2];

@@ -187,11 +187,11 @@ TEST(ObjectLoading, BrokenFilesAreReportedWithFileAndLineAndNeverCrash) {
   std::vector<std::string> reported;
   for (const auto& problem : ContentProblems()) reported.push_back(FormatContentProblem(problem));
   const std::vector<std::string> expected = {
-      "\\a\\unknown.txt:1: unknown object type \"spaceship\"",
-      "\\a\\short.txt:3: the depth is not a number: \"zero\"",
-      "\\a\\short.txt:4: file ends where the fourth line was expected",
-      "\\a\\data.txt:3: file ends where the sound file was expected",
-      "\\a\\states.txt:3: file ends where the state's animation was expected",
+      "a/unknown.txt:1: unknown object type \"spaceship\"",
+      "a/short.txt:3: the depth is not a number: \"zero\"",
+      "a/short.txt:4: file ends where the fourth line was expected",
+      "a/data.txt:3: file ends where the sound file was expected",
+      "a/states.txt:3: file ends where the state's animation was expected",
   };
   EXPECT_EQ(reported, expected);
 }

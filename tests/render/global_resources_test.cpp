@@ -62,8 +62,8 @@ TEST_F(GlobalLists, SoundsAreNamedInitialisedAndLooped) {
   // Neither file is there: each stays silent and is reported where it is named.
   EXPECT_EQ(errors.Lines(),
             (std::vector<std::string>{
-                "\\Info\\globalsoundstates.txt:2: sound file \"\\Sounds\\ding.wma\" not found",
-                "\\Info\\globalsoundstates.txt:6: sound file \"\\Info\\GlobalReferences\\snd\\pop.wma\" not "
+                "Info/globalsoundstates.txt:2: sound file \"Sounds/ding.wma\" not found",
+                "Info/globalsoundstates.txt:6: sound file \"Info/GlobalReferences/snd/pop.wma\" not "
                 "found"}));
 }
 
@@ -78,7 +78,7 @@ TEST_F(GlobalLists, ASoundRecordCutShortIsReadAndNotedForStartUp) {
   ASSERT_TRUE(LoadGlobalSounds(&problem));
   EXPECT_FALSE(problem.boxShown);
   EXPECT_EQ(problem.text,
-            "\\Info\\globalsoundstates.txt:8: file ends where the record's fourth line was expected");
+            "Info/globalsoundstates.txt:8: file ends where the record's fourth line was expected");
   EXPECT_TRUE(Reported("globalsoundstates.txt", 8)) << ::testing::PrintToString(errors.Lines());
   EXPECT_EQ(g_colGlobalSounds->Count(), 2u);
   EXPECT_TRUE(FindGlobalSound("pop")->DoWeLoop);

@@ -8,6 +8,7 @@
 #include "scripting/string_functions.h"
 #include "tests/scripting/script_test_util.h"
 #include "tests/support/temp_folder.h"
+#include "util/paths.h"
 
 namespace pimbrook {
 namespace {
@@ -109,8 +110,8 @@ TEST_F(ScriptLoader, MissingOrEmptyScriptRunsNothing) {
   empty->Execute(ActionVariables("x"), target);
   EXPECT_TRUE(target.statements.empty());
   EXPECT_EQ(platform.dialogs.Calls().size(), 1u);
-  EXPECT_EQ(errors.Lines(), (std::vector<std::string>{"\\Info\\gone.txt: file not found",
-                                                      AppFilePath("\\Info\\empty.txt") +
+  EXPECT_EQ(errors.Lines(), (std::vector<std::string>{"Info/gone.txt: file not found",
+                                                      ToSlashes(AppFilePath("\\Info\\empty.txt")) +
                                                           ": the script has no lines; it does nothing"}));
 }
 

@@ -15,8 +15,12 @@ tools/install-deps.sh
 build=build/release
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build" -j "$(nproc)" >/dev/null
-# ./run.sh package: the Debian package of the release, and where it is.
+# ./run.sh package: the Debian package of the release (with the page files
+# of the web build, which pimbrook-dev web makes sites of), and where it is.
 if [[ ${1:-} == package ]]; then
+  tools/install-deps.sh web
+  tools/build-web.sh >/dev/null
+  cmake --build "$build" -j "$(nproc)" >/dev/null
   cpack -G DEB --config "$build/CPackConfig.cmake" -B "$build/package" >/dev/null
   ls "$PWD/$build/package"/pimbrook_*.deb
   exit

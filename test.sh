@@ -5,13 +5,15 @@ set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh deps web
 build=build/test
+# The same engine for the browser and for Node first: the native build
+# puts its page files beside pimbrook-dev (pimbrook-dev web). Then the
+# browser tests' own packages (puppeteer-core drives Debian's Chromium; it
+# downloads nothing).
+tools/build-web.sh >/dev/null
+(cd tests/web && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPIMBROOK_SANITIZE=ON -DPIMBROOK_WERROR=ON -DPIMBROOK_BENCH=OFF \
   -DCMAKE_CXX_FLAGS="-O1" >/dev/null
 cmake --build "$build" -j "$(nproc)"
-# The same engine for the browser and for Node, and the browser tests' own
-# packages (puppeteer-core drives Debian's Chromium; it downloads nothing).
-tools/build-web.sh >/dev/null
-(cd tests/web && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export QT_QPA_PLATFORM=offscreen

@@ -21,6 +21,9 @@ file(MAKE_DIRECTORY ${packaging_build})
 install(TARGETS pimbrook pimbrook-dev RUNTIME DESTINATION ${PIMBROOK_INSTALL_FOLDER})
 # From the sources, so no settings file or saved game of a build gets in.
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/content/ DESTINATION ${PIMBROOK_INSTALL_FOLDER})
+# The page files "pimbrook-dev web" makes a site of (cmake/page_files.cmake).
+install(DIRECTORY ${PIMBROOK_PROGRAM_DIR}/web-page DESTINATION ${PIMBROOK_INSTALL_FOLDER} OPTIONAL
+        PATTERN page.stamp EXCLUDE)
 
 file(CREATE_LINK ../lib/pimbrook/pimbrook ${packaging_build}/pimbrook SYMBOLIC)
 file(CREATE_LINK ../lib/pimbrook/pimbrook-dev ${packaging_build}/pimbrook-dev SYMBOLIC)

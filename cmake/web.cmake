@@ -139,6 +139,23 @@ add_custom_command(
   COMMENT "Compressing the page's files")
 add_custom_target(site ALL DEPENDS ${PIMBROOK_SITE_DIR}/compressed.stamp ${PIMBROOK_SITE_DIR}/game-data.js)
 
+# The page files without a game (build/web/page): what "pimbrook-dev web"
+# makes an author's site of, so the native build and its package carry
+# them (cmake/page_files.cmake) and no author needs a compiler.
+file(GLOB web_templates CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*.in)
+set(PIMBROOK_PAGE_DIR ${CMAKE_BINARY_DIR}/page)
+add_custom_command(
+  OUTPUT ${PIMBROOK_PAGE_DIR}/page.stamp
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${PIMBROOK_PAGE_DIR}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${PIMBROOK_PAGE_DIR}/launcher
+  COMMAND ${CMAKE_COMMAND} -E copy ${web_page_files} ${web_templates} $<TARGET_FILE:pimbrook>
+          ${PIMBROOK_SITE_DIR}/pimbrook.wasm ${PIMBROOK_PAGE_DIR}
+  COMMAND ${CMAKE_COMMAND} -E copy ${web_launcher_art} ${PIMBROOK_PAGE_DIR}/launcher
+  COMMAND ${CMAKE_COMMAND} -E touch ${PIMBROOK_PAGE_DIR}/page.stamp
+  DEPENDS pimbrook ${web_page_files} ${web_templates} ${web_launcher_art}
+  COMMENT "Gathering the page files for pimbrook-dev web")
+add_custom_target(page_files ALL DEPENDS ${PIMBROOK_PAGE_DIR}/page.stamp)
+
 # The browser's frame benchmark (bench/web/run.js compares it with the
 # native one), in both builds: the sample game from the original content,
 # headless sound. frame_bench.html?simd runs the SIMD one.

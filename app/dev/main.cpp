@@ -10,6 +10,7 @@
 #include "play.h"
 #include "scripting/string_functions.h"
 #include "show.h"
+#include "web_command.h"
 
 namespace {
 
@@ -17,7 +18,9 @@ int Usage() {
   std::cerr << pimbrook::dev::PlayUsage()
             << "       pimbrook-dev check FOLDER [--strict]\n"
                "       pimbrook-dev new FOLDER\n"
-               "       pimbrook-dev show FOLDER SCREEN OUT.png [OBJECT=STATE ...]\n"
+               "       pimbrook-dev show FOLDER SCREEN OUT.png [OBJECT=STATE ...] [--pointer X,Y]\n"
+               "       pimbrook-dev web FOLDER OUT\n"
+               "       pimbrook-dev web FOLDER --serve [--port N]\n"
                "       pimbrook-dev sf-test\n";
   return 2;
 }
@@ -32,6 +35,7 @@ int main(int argc, char** argv) {
   if (command == "check") return pimbrook::dev::RunCheck(rest);
   if (command == "new") return pimbrook::dev::RunNew(rest);
   if (command == "show") return pimbrook::dev::RunShow(rest);
+  if (command == "web") return pimbrook::dev::RunWeb(rest);
   if (command == "sf-test" && rest.empty()) {
     pimbrook::ConsoleDialogs dialogs(std::cin, std::cout);
     pimbrook::SF_Test(dialogs);

@@ -5,16 +5,11 @@
 #include <optional>
 
 #include "canvas.h"
-#include "dev_platform.h"
-#include "diagnostics/trace.h"
 #include "logic/game_logic_layer.h"
 #include "objects/game_object.h"
-#include "platform/headless/player_services.h"
 #include "platform/picture_files.h"
 #include "program/program_state.h"
-#include "program/settings.h"
-#include "run/game_run.h"
-#include "scratch_copy.h"
+#include "scratch_game.h"
 #include "screen_xray.h"
 #include "util/numbers.h"
 #include "util/text.h"
@@ -38,13 +33,6 @@ std::shared_ptr<GameObject> FindInTree(const std::shared_ptr<GameObject>& root, 
     if (auto found = FindInTree(child, name)) return found;
   return nullptr;
 }
-
-// Ends the game however the command ends.
-struct RunningGame {
-  ~RunningGame() {
-    if (GameRunning()) ShutdownGame();
-  }
-};
 
 // "X,Y" inside the window.
 std::optional<std::pair<int, int>> ReadPoint(const std::string& text) {
@@ -85,25 +73,13 @@ int RunShow(const std::vector<std::string>& given) {
     states.emplace_back(arguments[i].substr(0, equals), arguments[i].substr(equals + 1));
   }
 
-  // The game writes its saved game when it ends: it runs in a copy.
-  ScratchCopy scratch;
+  ScratchGame game;
   std::string why;
-  if (!scratch.Make(folder, why)) {
-    std::cerr << "pimbrook-dev show: " << why << '\n';
+  if (!game.Start(folder, why)) {
+    std::cerr << "pimbrook-dev show: " << why << "; pimbrook-dev check " << arguments[0] << " tells why\n";
     return 1;
   }
-  PlayerDialogs dialogs{[](const std::string& text) { TraceBox(text); }};
-  PlayerShell shell{[](const std::string& address) { TraceUrl(address); }};
-  DevPlatform platform(dialogs);
-  Platform().shell = &shell;
-  g_strAppPath = scratch.Path().string();
-  ResetOptions();
-  RunningGame running;
-  if (!StartGame(g_strAppPath)) {
-    std::cerr << "pimbrook-dev show: the game could not start; pimbrook-dev check " << arguments[0]
-              << " tells why\n";
-    return 1;
-  }
+  DevPlatform& platform = game.Services();
   GameLogicLayer& layer = *g_objLogicLayer;
   if (!EqualsNoCase(screenName, "introscreen"))
     layer.HandleMessage("cs_" + screenName, nullptr, false, false);
@@ -120,8 +96,7 @@ int RunShow(const std::vector<std::string>& given) {
     layer.MapMouseCoords(static_cast<std::int16_t>(pointer->first),
                          static_cast<std::int16_t>(pointer->second));
   } else {
-    for (const auto& cursor : {layer.Cursor(), layer.PersonCursor()})
-      if (cursor) cursor->Visible = false;
+    game.HidePointer();
   }
   platform.headless.timers.Advance(kSettleMilliseconds);
 

@@ -23,7 +23,8 @@ program="$root/root/usr/lib/pimbrook"
 for file in usr/games/pimbrook usr/bin/pimbrook-dev usr/lib/pimbrook/Info/screens.txt \
   usr/share/applications/example.quellwick.Pimbrook.desktop usr/share/metainfo/example.quellwick.Pimbrook.metainfo.xml \
   usr/share/icons/hicolor/48x48/apps/pimbrook.png usr/share/icons/hicolor/256x256/apps/pimbrook.png \
-  usr/share/man/man6/pimbrook.6.gz usr/share/man/man1/pimbrook-dev.1.gz usr/share/doc/pimbrook/copyright; do
+  usr/share/man/man6/pimbrook.6.gz usr/share/man/man1/pimbrook-dev.1.gz usr/share/doc/pimbrook/copyright \
+  usr/lib/pimbrook/web-page/pimbrook.wasm usr/lib/pimbrook/web-page/index.html usr/lib/pimbrook/web-page/sw.js.in; do
   [[ -e $root/root/$file ]] || { echo "FAIL: the package has no $file" >&2; exit 1; }
 done
 [[ $(readlink "$root/root/usr/games/pimbrook") == ../lib/pimbrook/pimbrook ]] ||

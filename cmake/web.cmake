@@ -8,6 +8,9 @@ add_subdirectory(platform/web)
 set(PIMBROOK_WASM_LINK --closure=0 -sALLOW_MEMORY_GROWTH=1)
 
 file(GLOB dev_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/dev/*.cpp)
+# emscripten's C library starts no programs: Node's pimbrook-dev runs none.
+list(FILTER dev_sources EXCLUDE REGEX "/quiet_command\\.cpp$")
+list(APPEND dev_sources ${CMAKE_SOURCE_DIR}/app/dev/node/quiet_command.cpp)
 add_executable(pimbrook-dev ${dev_sources})
 target_link_libraries(pimbrook-dev PRIVATE pimbrook_platform_headless pimbrook_platform_stbimage)
 # The real file system, exit statuses passed through, and synchronous

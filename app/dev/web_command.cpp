@@ -34,7 +34,7 @@ constexpr const char* kPageFolder = "web-page";
 constexpr const char* kTitleFile = "web.txt";
 constexpr int kIconSizes[] = {192, 512};
 // The page files that are templates or rewritten for each game, not copied.
-constexpr const char* kNotCopied[] = {"sw.js.in", "game-data.js.in", "manifest.webmanifest"};
+constexpr const char* kNotCopied[] = {"sw.js.in", "game-data.js.in", "manifest.webmanifest", "page.stamp"};
 
 std::atomic<bool> g_stop{false};
 extern "C" void StopServing(int) { g_stop = true; }

@@ -18,6 +18,9 @@ struct AnimationFrame {
   std::int32_t ScreenY = 0;
   std::int32_t FrameSetWidth = 0;
   std::int32_t FrameSetHeight = 0;
+  // Where its picture edges are read (the left edge's line), for reports.
+  std::string File;
+  int Line = 0;
 };
 
 // The position rule: -1 keeps the coordinate, another negative value moves

@@ -9,8 +9,8 @@ set(PIMBROOK_WASM_LINK --closure=0 -sALLOW_MEMORY_GROWTH=1)
 
 file(GLOB dev_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/dev/*.cpp)
 # emscripten's C library starts no programs: Node's pimbrook-dev runs none.
-list(FILTER dev_sources EXCLUDE REGEX "/quiet_command\\.cpp$")
-list(APPEND dev_sources ${CMAKE_SOURCE_DIR}/app/dev/node/quiet_command.cpp)
+list(FILTER dev_sources EXCLUDE REGEX "/other_program\\.cpp$")
+list(APPEND dev_sources ${CMAKE_SOURCE_DIR}/app/dev/node/other_program.cpp)
 add_executable(pimbrook-dev ${dev_sources})
 target_link_libraries(pimbrook-dev PRIVATE pimbrook_platform_headless pimbrook_platform_stbimage)
 # The real file system, exit statuses passed through, and synchronous
@@ -144,7 +144,8 @@ add_custom_target(site ALL DEPENDS ${PIMBROOK_SITE_DIR}/compressed.stamp ${PIMBR
 
 # The page files without a game (build/web/page): what "pimbrook-dev web"
 # makes an author's site of, so the native build and its package carry
-# them (cmake/page_files.cmake) and no author needs a compiler.
+# them (cmake/page_files.cmake) and no author needs a compiler; with the
+# page's server, which its --serve runs.
 file(GLOB web_templates CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*.in)
 set(PIMBROOK_PAGE_DIR ${CMAKE_BINARY_DIR}/page)
 add_custom_command(
@@ -152,10 +153,12 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${PIMBROOK_PAGE_DIR}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${PIMBROOK_PAGE_DIR}/launcher
   COMMAND ${CMAKE_COMMAND} -E copy ${web_page_files} ${web_templates} $<TARGET_FILE:pimbrook>
-          ${PIMBROOK_SITE_DIR}/pimbrook.wasm ${PIMBROOK_PAGE_DIR}
+          ${PIMBROOK_SITE_DIR}/pimbrook.wasm $<TARGET_FILE:pimbrook-simd> ${PIMBROOK_SITE_DIR}/pimbrook-simd.wasm
+          ${CMAKE_SOURCE_DIR}/tools/web/serve.js ${PIMBROOK_PAGE_DIR}
   COMMAND ${CMAKE_COMMAND} -E copy ${web_launcher_art} ${PIMBROOK_PAGE_DIR}/launcher
   COMMAND ${CMAKE_COMMAND} -E touch ${PIMBROOK_PAGE_DIR}/page.stamp
-  DEPENDS pimbrook ${web_page_files} ${web_templates} ${web_launcher_art}
+  DEPENDS pimbrook pimbrook-simd ${web_page_files} ${web_templates} ${web_launcher_art}
+          ${CMAKE_SOURCE_DIR}/tools/web/serve.js
   COMMENT "Gathering the page files for pimbrook-dev web")
 add_custom_target(page_files ALL DEPENDS ${PIMBROOK_PAGE_DIR}/page.stamp)
 

@@ -127,25 +127,6 @@ void ObjectFileReader::ReadAnimationFile(const std::string& file) {
   }
 }
 
-// A frame reaching past its picture draws nothing there: the author meant other numbers.
-void ObjectFileReader::ReportFrameOutsidePicture(const AnimationFrame& frame, const std::string& file,
-                                                 int line) const {
-  const std::int64_t pictureWidth = object_.m_nTextureWidth, pictureHeight = object_.m_nTextureHeight;
-  if (!object_.m_texture || pictureWidth <= 0 || pictureHeight <= 0) return;
-  const std::int64_t right = std::int64_t{frame.textureX} + frame.Width;
-  const std::int64_t bottom = std::int64_t{frame.textureY} + frame.Height;
-  if (frame.textureX >= 0 && frame.textureY >= 0 && right <= pictureWidth && bottom <= pictureHeight) return;
-  const bool wholly =
-      frame.textureX >= pictureWidth || frame.textureY >= pictureHeight || right <= 0 || bottom <= 0;
-  ReportContentError(
-      file, line,
-      "frame \"" + frame.Name + "\" takes x " + std::to_string(frame.textureX) + " to " +
-          std::to_string(right) + ", y " + std::to_string(frame.textureY) + " to " + std::to_string(bottom) +
-          " of picture \"" + ShownContentPath(object_.PictureName) + "\", which is " +
-          std::to_string(pictureWidth) + " x " + std::to_string(pictureHeight) +
-          (wholly ? ": the frame lies outside it and shows nothing" : ": the part outside it shows nothing"));
-}
-
 void ObjectFileReader::ReadFramesFile(const std::string& file) {
   if (IsNothing(file)) return;
   ContentReader reader(file);
@@ -176,11 +157,11 @@ void ObjectFileReader::ReadFramesFile(const std::string& file) {
     frame->ScreenY = y.position;
     frame->FrameSetHeight = y.frameSetSize;
     frame->textureX = reader.Int32("the frame's left edge in the picture");
-    const int edgeLine = reader.LineNumber();
+    frame->File = file;
+    frame->Line = reader.LineNumber();
     frame->textureY = reader.Int32("the frame's top edge in the picture");
     frame->Width = reader.Int32("the frame width");
     frame->Height = reader.Int32("the frame height");
-    ReportFrameOutsidePicture(*frame, file, edgeLine);
     reader.Line("the frame's ninth line");
     if (!object_.m_cFrames.Add(frame->Name, frame)) {
       ReportContentError(file, nameLine, DuplicateKeyMessage(frame->Name));

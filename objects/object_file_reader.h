@@ -9,7 +9,6 @@ namespace pimbrook {
 
 class GameObject;
 class ContentReader;
-struct AnimationFrame;
 
 class ObjectFileReader {
  public:
@@ -26,8 +25,6 @@ class ObjectFileReader {
  private:
   // The picture named on the animation file's first line.
   void LoadPicture(const std::string& animationFile);
-  // Reports, at line of file, a frame that reaches outside the picture.
-  void ReportFrameOutsidePicture(const AnimationFrame& frame, const std::string& file, int line) const;
 
   GameObject& object_;
 };

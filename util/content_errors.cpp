@@ -56,8 +56,9 @@ std::string ShownContentPath(std::string_view path) {
     Registry& registry = TheRegistry();
     std::lock_guard lock(registry.folderMutex);
     const std::string& folder = registry.folder;
-    const bool inFolder = !folder.empty() && StartsWithNoCase(shown, folder) &&
-                          (shown.size() == folder.size() || shown[folder.size()] == '\\' || shown[folder.size()] == '/');
+    const bool inFolder =
+        !folder.empty() && StartsWithNoCase(shown, folder) &&
+        (shown.size() == folder.size() || shown[folder.size()] == '\\' || shown[folder.size()] == '/');
     if (inFolder) {
       shown.erase(0, folder.size());
       relative = true;

@@ -3,12 +3,14 @@
 #include <set>
 #include <string>
 
+#include "animation/animation_frame.h"
 #include "objects/game_object.h"
 #include "objects/region.h"
 #include "program/file_helpers.h"
 #include "program/program_state.h"
 #include "scripting/command.h"
 #include "scripting/script_state.h"
+#include "util/content_errors.h"
 #include "util/text.h"
 
 namespace pimbrook::dev {
@@ -60,6 +62,29 @@ class ObjectChecker {
                                 false});
   }
 
+  // A frame reaching past its picture draws nothing there: the author meant
+  // other numbers. Objects sharing a frames file hear of it once.
+  void FramesInPicture(const GameObject& object) {
+    const std::int64_t width = object.TextureWidth(), height = object.TextureHeight();
+    if (!object.DirectDrawingSurface() || width <= 0 || height <= 0) return;
+    for (const auto& frame : object.Frames().Snapshot()) {
+      if (!frame || !framesSeen_.insert({frame->File, frame->Line}).second) continue;
+      const std::int64_t right = std::int64_t{frame->textureX} + frame->Width;
+      const std::int64_t bottom = std::int64_t{frame->textureY} + frame->Height;
+      if (frame->textureX >= 0 && frame->textureY >= 0 && right <= width && bottom <= height) continue;
+      const bool wholly = frame->textureX >= width || frame->textureY >= height || right <= 0 || bottom <= 0;
+      findings_.push_back(
+          Finding{frame->File, frame->Line,
+                  "frame " + Quoted(frame->Name) + " takes x " + std::to_string(frame->textureX) + " to " +
+                      std::to_string(right) + ", y " + std::to_string(frame->textureY) + " to " +
+                      std::to_string(bottom) + " of picture " + Quoted(ShownContentPath(object.PictureName)) +
+                      ", which is " + std::to_string(width) + " x " + std::to_string(height) +
+                      (wholly ? ": the frame lies outside it and shows nothing"
+                              : ": the part outside it shows nothing"),
+                  false});
+    }
+  }
+
   void Conditions(const GameObject& object) {
     for (const auto& script : object.ScriptStates().Snapshot())
       if (script && script->RootCommand()) Walk(object, *script->RootCommand());
@@ -107,6 +132,7 @@ class ObjectChecker {
 
   std::vector<Finding>& findings_;
   std::vector<std::string> cursors_;
+  std::set<std::pair<std::string, int>> framesSeen_;
 };
 
 }  // namespace
@@ -116,6 +142,7 @@ std::vector<Finding> CheckObjects(const ContentIndex& index) {
   ObjectChecker checker(findings);
   for (const GameObject* object : index.Objects()) {
     checker.StartState(*object);
+    checker.FramesInPicture(*object);
     checker.Conditions(*object);
   }
   return findings;

@@ -1,8 +1,9 @@
 #pragma once
 // What the content checker finds in each loaded object beyond names: an
 // object that starts in no state (its states file lacks the one it starts
-// in), and a branch whose condition waits for a pointer action on a region
-// that none of the object's frames has.
+// in), a frame that reaches outside its picture, and a branch whose
+// condition waits for a pointer action on a region that none of the
+// object's frames has.
 
 #include <vector>
 

@@ -6,8 +6,8 @@
 #include <iterator>
 #include <set>
 
+#include "other_program.h"
 #include "program/scratch_folder.h"
-#include "quiet_command.h"
 #include "site_template.h"
 #include "util/text.h"
 

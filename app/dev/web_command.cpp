@@ -11,7 +11,7 @@
 #include <regex>
 
 #include "check.h"
-#include "local_server.h"
+#include "other_program.h"
 #include "platform/picture_files.h"
 #include "program/scratch_folder.h"
 #include "program/text_stream.h"
@@ -32,9 +32,12 @@ namespace {
 constexpr int kDefaultPort = 8080;
 constexpr const char* kPageFolder = "web-page";
 constexpr const char* kTitleFile = "web.txt";
+// The page's own server (tools/web/serve.js), installed with the page files.
+constexpr const char* kServer = "serve.js";
 constexpr int kIconSizes[] = {192, 512};
 // The page files that are templates or rewritten for each game, not copied.
-constexpr const char* kNotCopied[] = {"sw.js.in", "game-data.js.in", "manifest.webmanifest", "page.stamp"};
+constexpr const char* kNotCopied[] = {"sw.js.in", "game-data.js.in", "manifest.webmanifest", "page.stamp",
+                                      kServer};
 
 std::atomic<bool> g_stop{false};
 extern "C" void StopServing(int) { g_stop = true; }
@@ -242,8 +245,15 @@ int RunWeb(const std::vector<std::string>& arguments) {
   if (!scratch.Make(error) || !WriteSite(game, page, scratch.Path(), error)) return Fail(error);
   std::signal(SIGINT, StopServing);
   std::signal(SIGTERM, StopServing);
-  std::cout << "pimbrook-dev web: playing on http://localhost:" << port << "/ (Ctrl+C stops)" << std::endl;
-  if (!ServeFolder(scratch.Path(), port, g_stop, error)) return Fail(error);
+  // It says where it serves once it listens (Ctrl+C stops both).
+  std::cout << std::flush;
+  const int served = RunUntilStopped(
+      {"node", (page / kServer).string(), scratch.Path().string(), std::to_string(port)}, g_stop);
+  if (served < 0)
+    return Fail(
+        "serving needs Node.js (the nodejs package); without it, write the site with pimbrook-dev web " +
+        positional[0] + " OUT and serve OUT with any web server");
+  if (served != 0 && !g_stop) return Fail("the site was not served (above)");
   return 0;
 }
 

@@ -35,9 +35,10 @@ TEST_P(ByteOrderMark, IsReadAsNothing) {
   const std::string relative = GetParam().path;
   const std::string text = root.Read("game/" + relative);
   ASSERT_FALSE(text.empty()) << relative;
-  // With Windows line ends too, as the editor that writes the mark does.
+  // With Windows line ends, as the editor that writes the mark does.
   std::string windows = "\xEF\xBB\xBF";
-  for (char c : text) windows += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  for (char c : text)
+    if (c != '\r') windows += c == '\n' ? std::string("\r\n") : std::string(1, c);
   root.Write("game/" + relative, windows);
 
   const auto check = RunProgram("pimbrook-dev", {"check", game.string(), "--strict"});

@@ -53,8 +53,9 @@ TEST_F(HeadlessPlayer, PlaysFromTheIntroToTheExitDialog) {
   const auto result = RunProgram("pimbrook-dev", {"play", Folder(), (root.Path() / "session.play").string()});
   ASSERT_EQ(result.status, 0) << result.err;
   const auto trace = Lines(result.out);
+  // The little game has no music file: its start is traced as missing.
   EXPECT_TRUE(
-      InOrder(trace, {"screen introscreen", "sound play -", "message introscreen cs_hall",
+      InOrder(trace, {"screen introscreen", "sound missing -", "message introscreen cs_hall",
                       "state hall default", "screen hall", "message - exitondemand",
                       "object cursors/exitdialog type=dialog state=default x=250 y=225 w=300 h=150 visible=1 "
                       "on=1 children=2",

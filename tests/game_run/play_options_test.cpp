@@ -88,7 +88,12 @@ TEST_F(PlayOptions, AMissingSoundIsAProblemInTheTraceAndFailsTheLineExpectingItT
       << run.err;
   EXPECT_EQ(run.err.find('\\'), std::string::npos) << run.err;
   EXPECT_EQ(run.err.find(root.Path().string()), std::string::npos) << run.err;
-  EXPECT_EQ(run.err.find(fs::temp_directory_path().string()), std::string::npos) << run.err;
+  // The session file is the only file named with its whole path.
+  std::string rest = run.err;
+  for (std::size_t at = rest.find(session.string()); at != std::string::npos;
+       at = rest.find(session.string()))
+    rest.erase(at, session.string().size());
+  EXPECT_EQ(rest.find(fs::temp_directory_path().string()), std::string::npos) << run.err;
 }
 
 TEST_F(PlayOptions, TraceAllPrintsEveryKind) {

@@ -81,12 +81,15 @@ TEST_F(ScriptLoader, ProblemsAreReportedAtTheFileAndLineTheyAreIn) {
   folder.Write("Info/main.txt", "begin\nsubscript\nsubscript \\Info\\part.txt\nchange c\n");
   const std::string main = AppFilePath("\\Info\\main.txt");
   const std::string part = AppFilePath("\\Info\\part.txt");
+  // Reported with "/", as every tool writes paths.
+  const std::string shownMain = ToSlashes(main);
+  const std::string shownPart = ToSlashes(part);
 
   const auto script = LoadScriptState("s", main, GlobalResolver);
   EXPECT_EQ(errors.Lines(), (std::vector<std::string>{
-                                main + ":2: \"subscript\" line names no file; it is left out",
-                                part + ":2: blank line where a statement is expected; it does nothing",
-                                main + ":1: the script ends before the \"end\" of this block",
+                                shownMain + ":2: \"subscript\" line names no file; it is left out",
+                                shownPart + ":2: blank line where a statement is expected; it does nothing",
+                                shownMain + ":1: the script ends before the \"end\" of this block",
                             }));
   RecordingTarget target;
   script->Execute(ActionVariables("x"), target);

@@ -4,8 +4,8 @@
 // launcher; Play Game draws the intro as the native player draws it, and a
 // click on the start button changes the screen to the room, as natively.
 // The manifest carries the game's title and icons, and the site plays
-// offline from its service worker. With --serve the tool's own server
-// serves it, else a static server serves the folder it wrote.
+// offline from its service worker. With --serve the tool serves it with
+// the page's server, else a static server serves the folder it wrote.
 //
 // Usage: node site_test.js --tool PIMBROOK_DEV --guide CONTENT.md [--serve yes] [--out DIR]
 'use strict';
@@ -62,7 +62,8 @@ async function publish(game, port) {
     let said = '';
     server.stdout.on('data', (bytes) => { said += bytes; });
     server.stderr.on('data', (bytes) => { said += bytes; });
-    const up = await waitFor(() => said.includes('playing on http://localhost:' + port), 120000);
+    // The page's server (tools/web/serve.js) says so once it listens.
+    const up = await waitFor(() => said.includes(`The game's page: http://localhost:${port}/`), 120000);
     if (!up) throw new Error('pimbrook-dev web --serve did not start: ' + said);
     const site = said.match(/ and the page in (.*)\n/)[1];
     return { base: `http://localhost:${port}/`, site, said, stop: () => new Promise((resolve) => { server.on('exit', resolve); server.kill('SIGINT'); }) };

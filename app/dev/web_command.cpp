@@ -8,7 +8,6 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
-#include <regex>
 
 #include "check.h"
 #include "other_program.h"
@@ -119,6 +118,22 @@ bool CopyPageFiles(const fs::path& page, const fs::path& site, std::string& erro
   return !code;
 }
 
+// text with the string value of "key" (each one) made value, already in JSON.
+std::string WithJsonValue(std::string text, const std::string& key, const std::string& value) {
+  const std::string name = "\"" + key + "\"";
+  for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) {
+    const std::size_t colon = text.find_first_not_of(" \t", at + name.size());
+    if (colon == std::string::npos || text[colon] != ':') continue;
+    const std::size_t open = text.find_first_not_of(" \t", colon + 1);
+    if (open == std::string::npos || text[open] != '"') continue;
+    std::size_t close = open + 1;
+    while (close < text.size() && text[close] != '"') close += text[close] == '\\' ? 2 : 1;
+    if (close >= text.size()) break;
+    text.replace(open, close + 1 - open, value);
+  }
+  return text;
+}
+
 bool WriteManifest(const fs::path& page, const fs::path& site, const std::string& title, std::string& error) {
   std::ifstream in(page / "manifest.webmanifest", std::ios::binary);
   if (!in) {
@@ -126,10 +141,8 @@ bool WriteManifest(const fs::path& page, const fs::path& site, const std::string
     return false;
   }
   std::string text(std::istreambuf_iterator<char>(in), {});
-  const std::string name = JsonString(title);
-  text = std::regex_replace(text, std::regex("\"(short_name|name)\": *\"[^\"]*\""), "\"$1\": " + name);
-  text = std::regex_replace(text, std::regex("\"description\": *\"[^\"]*\""),
-                            "\"description\": " + JsonString(title + ", made with Pimbrook."));
+  for (const char* key : {"name", "short_name"}) text = WithJsonValue(text, key, JsonString(title));
+  text = WithJsonValue(text, "description", JsonString(title + ", made with Pimbrook."));
   std::ofstream out(site / "manifest.webmanifest", std::ios::binary);
   out << text;
   out.close();

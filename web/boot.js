@@ -5,6 +5,7 @@
 import { toBase64 } from './base64.js';
 import { fetchAll } from './download.js';
 import { engine, loadEngine, runtime } from './engine.js';
+import { buildFiles, chosenBuild } from './engine_build.js';
 import { SAVE_FOLDER, savedFile, savedFileNames } from './files.js';
 import { advanceByHand, gameEnded, isPlaying, manualClock } from './game.js';
 import { openLauncher } from './launcher.js';
@@ -46,13 +47,18 @@ function fillTestHook() {
   if (manualClock) testHook.advance = advanceByHand;
 }
 
+// The engine build for this browser, its service worker caching only it.
+const build = chosenBuild();
+
 async function load() {
   if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
     fail('This browser cannot run the game: it has no WebAssembly. A current Chrome, Firefox, Safari or Edge can.');
     return;
   }
-  const [wasm, data] = await fetchAll(['pimbrook.wasm', 'game.data']);
-  await loadEngine(wasm, data, {
+  const files = buildFiles(build);
+  const [wasm, data] = await fetchAll([files.wasm, 'game.data']);
+  testHook.engineBuild = build;
+  await loadEngine(files.script, wasm, data, {
     preRun: [mountSaveFolder],
     print: (line) => console.log(line),
     printErr: (line) => console.warn(line),
@@ -86,7 +92,7 @@ async function load() {
 }
 
 if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-  navigator.serviceWorker.register('sw.js').catch((error) => console.warn('Offline play is not available:', error));
+  navigator.serviceWorker.register('sw.js?engine=' + build).catch((error) => console.warn('Offline play is not available:', error));
 }
 
 load().catch((error) => fail('The game could not be loaded: ' + error.message));

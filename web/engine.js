@@ -2,7 +2,8 @@
 // page makes into it bound once, at load. A call the build does not export
 // stops the load with its name, rather than failing when first used.
 //
-// How it loads: pimbrook.js is emscripten's output built as an ES module
+// How it loads: pimbrook.js (or pimbrook-simd.js, engine_build.js chooses)
+// is emscripten's output built as an ES module
 // whose default export makes a module (MODULARIZE, EXPORT_ES6); game-data.js
 // is the content package's loader, wrapped at build time as an ES module
 // whose default export adds the package's files to a module before it
@@ -96,12 +97,13 @@ function bindEngine(module) {
   return { ...main.bound, wizard: wizard.bound };
 }
 
-// Starts the engine on the fetched wasm and content package. settings are
+// Starts the engine, the build whose module is script, on its fetched wasm
+// and the content package. settings are
 // emscripten's module settings (preRun, print, the page's calls); resolves
 // once its main has run and every call is bound.
-export async function loadEngine(wasm, data, settings) {
+export async function loadEngine(script, wasm, data, settings) {
   const [{ default: createEngine }, { default: addContent }] =
-    await Promise.all([import('./pimbrook.js'), import('./game-data.js')]);
+    await Promise.all([import(script), import('./game-data.js')]);
   const module = {
     ...settings,
     preRun: [...(settings.preRun || [])],

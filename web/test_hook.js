@@ -5,6 +5,7 @@
 //   wizardPictureSize     [width, height] of the picture the wizard was given
 //   wizardScale()         CSS pixels per picture pixel of stage 2's picture
 //   engine                the engine's bound calls (engine.js)
+//   engineBuild           'simd' or 'plain': the build the page loaded
 //   memoryBytes()         the size of the engine's memory
 //   view(), showView(id)  the view shown
 //   playing(), audioState()

@@ -35,8 +35,12 @@ async function playSession(mode, browser, base, settings) {
   const errors = [];
   const { context, page, client } = await openPage(browser, touch, errors);
 
-  await page.goto(base + '?manual-clock', { waitUntil: 'load' });
+  // Chromium runs SIMD: the mouse run takes the build the probe chooses, the
+  // touch run the plain one, so both builds meet the native frames.
+  const build = touch ? 'plain' : 'simd';
+  await page.goto(base + (touch ? '?manual-clock&engine=plain' : '?manual-clock'), { waitUntil: 'load' });
   await waitReady(page);
+  check((await page.evaluate(() => window.pimbrookTest.engineBuild)) === build, `${mode}: the page runs the ${build} build`);
   check((await view(page)) === 'launcher', `${mode}: the page opens on the launcher, no safe mode on a first visit`);
   const audioBefore = await page.evaluate(() => window.pimbrookTest.audioState());
   check(await playGame(page, client, touch), `${mode}: Play Game, the age group, and the game starts`);
@@ -177,6 +181,15 @@ async function progressAndOffline(browser, base, settings) {
 
   // Offline: the service worker serves everything from its cache.
   await other.evaluate(() => navigator.serviceWorker.ready);
+  const cachedEngines = await other.evaluate(async () => {
+    const names = [];
+    for (const key of await caches.keys()) {
+      for (const request of await (await caches.open(key)).keys()) names.push(new URL(request.url).pathname);
+    }
+    return names.filter((name) => /\/pimbrook(-simd)?\.(js|wasm)$/.test(name)).sort();
+  });
+  check(JSON.stringify(cachedEngines) === JSON.stringify(['/pimbrook-simd.js', '/pimbrook-simd.wasm']),
+    `offline: the service worker keeps only the SIMD build this browser runs (${cachedEngines.join(', ')})`);
   await other.setOfflineMode(true);
   await other.reload({ waitUntil: 'load' });
   await waitReady(other);

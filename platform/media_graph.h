@@ -52,6 +52,9 @@ class MediaGraphFactory {
   // stopped, one run meanwhile from its start. Pausing twice is pausing once.
   virtual void PauseAll() = 0;
   virtual void ResumeAll() = 0;
+  // The sound at path may be played soon (its screen, or the global
+  // sounds, were just built): a back end that decodes ahead starts now.
+  virtual void Prepare(const std::string& /*path*/) {}
 };
 
 }  // namespace pimbrook

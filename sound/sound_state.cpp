@@ -1,7 +1,10 @@
 #include "sound/sound_state.h"
 
 #include "diagnostics/trace.h"
+#include "platform/media_graph.h"
+#include "platform/services.h"
 #include "program/file_helpers.h"
+#include "util/paths.h"
 #include "util/text.h"
 
 namespace pimbrook {
@@ -21,6 +24,8 @@ void SoundState::Initialize(const std::string& soundfile, bool isGlobal) {
   m_bNoFile =
       EqualsNoCase(folderEnd == std::string::npos ? soundfile : soundfile.substr(folderEnd + 1), "nothing");
   const bool exists = FileExists(Sound);
+  if (MediaGraphFactory* media = Platform().media; media && exists)
+    media->Prepare(ResolvePath(Sound).string());
   if (m_bHasParent) {
     m_bFileFound = exists;
     return;

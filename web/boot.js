@@ -1,7 +1,6 @@
 // The page's entry: the engine and the content fetched with a progress
-// bar, the player's files read back, the engine started, the sounds
-// decoded behind the launcher, the service worker registered for offline
-// play, and the test hook filled in.
+// bar, the player's files read back, the engine started, the service
+// worker registered for offline play, and the test hook filled in.
 import { toBase64 } from './base64.js';
 import { fetchAll } from './download.js';
 import { engine, loadEngine, runtime } from './engine.js';
@@ -11,7 +10,7 @@ import { advanceByHand, gameEnded, isPlaying, manualClock } from './game.js';
 import { openLauncher } from './launcher.js';
 import { openOutside } from './grown_up_gate.js';
 import { shownMessages, showMessage } from './messages.js';
-import { audio, audioState, decodeSounds, soundDuration, soundStart, soundStop } from './sound.js';
+import { audio, audioState, soundPrepare, soundsHeld, soundStart, soundStop } from './sound.js';
 import { fileChanged, mountSaveFolder, storageWorks } from './storage.js';
 import { sayWhereTheGameIs } from './tabs.js';
 import './switch_input.js';
@@ -38,6 +37,7 @@ function fillTestHook() {
     showView,
     playing: isPlaying,
     audioState,
+    sounds: soundsHeld,
     savedFile,
     wizardScale: pictureScale,
     savedFiles: savedFileNames,
@@ -68,14 +68,11 @@ async function load() {
       openUrl: openOutside,
       fileChanged,
       gameEnded,
-      soundDuration,
+      soundPrepare,
       soundStart,
       soundStop,
     },
   });
-  // The sounds decode while the launcher waits; a game waits for them
-  // only if it is asked for first.
-  decodeSounds();
   element('loading').classList.add('hidden');
   if (!storageWorks()) {
     for (const note of document.querySelectorAll('.storage-note')) {

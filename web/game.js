@@ -3,7 +3,7 @@
 // hidden.
 import { engine, runtime } from './engine.js';
 import { announceGame } from './game_events.js';
-import { resumeSound, silenceAll, soundsDecoded, suspendSound, wakeSound } from './sound.js';
+import { resumeSound, silenceAll, suspendSound, wakeSound } from './sound.js';
 import { testHook } from './test_hook.js';
 import { element, showLauncher, showView } from './views.js';
 
@@ -50,7 +50,6 @@ export async function startGame() {
   if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
   context.clearRect(0, 0, GAME_WIDTH, GAME_HEIGHT);
   showView('game-view');
-  await soundsDecoded();
   starting = false;
   if (!engine.start()) {
     showLauncher();

@@ -1,35 +1,61 @@
-// The game's sounds in Web Audio. Each sound of the content is decoded once
-// (while the launcher waits); the engine plays them as voices that follow
-// its own sound graphs: started at a position and rate with a gain for
-// each channel, or stopped.
+// The game's sounds in Web Audio. A sound is decoded when the engine says
+// it may play soon (its screen, or the global sounds, were built), into a
+// cache kept to a budget of bytes (sound_cache.js); a long sound (the
+// music) is never decoded but streamed by a media element. The engine
+// plays them as voices that follow its own sound graphs: started at a
+// position and rate with a gain for each channel, or stopped. A voice
+// started before its sound is decoded starts when it is, from where its
+// graph has got to, or not at all once the graph is past the sound's end.
 import { runtime } from './engine.js';
-import { PROGRAM_FOLDER, filesBelow } from './files.js';
+import { SoundCache, positionAfterWaiting } from './sound_cache.js';
 
-const sounds = new Map(); // file path -> AudioBuffer
-const voices = new Map(); // voice id -> its nodes
+// Decoded, a second of mono sound at 48 kHz is 188 KB: the budget holds
+// about a minute and a half of the game's speech and effects.
+const DECODED_BUDGET_BYTES = 16 * 1024 * 1024;
+// Longer sounds stream instead: decoded, the music alone would be 65 MB.
+const STREAM_LONGER_THAN_SECONDS = 30;
+
+const voices = new Map(); // voice id -> { path, output?, source?, stream? }
+const streams = new Map(); // path -> { element, node, voice }
+const longSounds = new Set();
 const AudioContextType = window.AudioContext || window.webkitAudioContext;
 // Null in a browser without Web Audio: the game plays silent.
 export const audio = AudioContextType ? new AudioContextType() : null;
-let decoded = Promise.resolve();
 
 export const audioState = () => (audio ? audio.state : 'none');
 
-// Starts decoding every sound of the content.
-export function decodeSounds() {
-  if (!audio) return;
-  const names = filesBelow(PROGRAM_FOLDER).filter((path) => /\.wma$/i.test(path));
-  decoded = Promise.all(names.map(async (path) => {
-    const bytes = runtime.FS.readFile(path);
-    try {
-      sounds.set(path, await audio.decodeAudioData(bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.length)));
-    } catch {
-      console.warn('A sound this browser cannot decode:', path);
-    }
-  }));
+// The content keeps each sound's header under its own name (the engine
+// times sounds by it) and the sound itself beside it as NAME.mp3.
+function encodedBytes(path) {
+  for (const name of [path + '.mp3', path]) {
+    if (runtime.FS.analyzePath(name).exists) return runtime.FS.readFile(name);
+  }
+  return null;
 }
 
-// Resolves once every sound is decoded (or could not be).
-export const soundsDecoded = () => decoded;
+const cache = new SoundCache({
+  budgetBytes: DECODED_BUDGET_BYTES,
+  read: encodedBytes,
+  decode: (bytes) => audio.decodeAudioData(bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.length)),
+  inUse: (path) => Array.from(voices.values()).some((voice) => voice.path === path),
+});
+
+// What the tests and the memory benchmark read.
+export const soundsHeld = () => ({
+  decodedBytes: cache.decodedBytes,
+  decoded: cache.decodedPaths(),
+  streamed: Array.from(streams.keys()),
+  // The voices heard now (a voice waiting for its decoding is not).
+  sounding: Array.from(voices.values()).filter((voice) => voice.source || voice.stream).map((voice) => voice.path),
+  budgetBytes: DECODED_BUDGET_BYTES,
+});
+
+// The engine: the sound at path, lasting seconds, may be played soon.
+export function soundPrepare(path, seconds) {
+  if (!audio) return;
+  if (seconds > STREAM_LONGER_THAN_SECONDS) longSounds.add(path);
+  else cache.entry(path);
+}
 
 // Sound may start only inside a tap: called from the tap's handler.
 export function wakeSound() {
@@ -43,32 +69,8 @@ export function wakeSound() {
   if (audio && audio.state !== 'running') audio.resume();
 }
 
-export function soundDuration(path) {
-  const buffer = sounds.get(path);
-  return buffer ? buffer.duration : -1;
-}
-
-export function soundStop(voice) {
-  const nodes = voices.get(voice);
-  if (!nodes) return;
-  voices.delete(voice);
-  nodes.source.onended = null;
-  try {
-    nodes.source.stop();
-  } catch {
-    // Never started: nothing to stop.
-  }
-  nodes.output.disconnect();
-}
-
 // Each voice: source -> two channels -> a gain for each -> the speakers.
-export function soundStart(voice, path, offset, rate, leftGain, rightGain) {
-  soundStop(voice);
-  const buffer = sounds.get(path);
-  if (!buffer || !audio) return;
-  const source = audio.createBufferSource();
-  source.buffer = buffer;
-  source.playbackRate.value = rate;
+function connectVoice(source, leftGain, rightGain) {
   const stereo = audio.createGain();
   stereo.channelCount = 2;
   stereo.channelCountMode = 'explicit';
@@ -86,18 +88,108 @@ export function soundStart(voice, path, offset, rate, leftGain, rightGain) {
   left.connect(merge, 0, 0);
   right.connect(merge, 0, 1);
   merge.connect(audio.destination);
+  return merge;
+}
+
+export function soundStop(id) {
+  const voice = voices.get(id);
+  if (!voice) return;
+  voices.delete(id);
+  if (voice.source) {
+    voice.source.onended = null;
+    try {
+      voice.source.stop();
+    } catch {
+      // Never started: nothing to stop.
+    }
+  }
+  if (voice.stream && voice.stream.voice === id) {
+    voice.stream.element.pause();
+    voice.stream.node.disconnect();
+    voice.stream.voice = null;
+  }
+  if (voice.output) voice.output.disconnect();
+}
+
+function playBuffer(id, voice, buffer, offset, rate, leftGain, rightGain) {
+  const source = audio.createBufferSource();
+  source.buffer = buffer;
+  source.playbackRate.value = rate;
+  voice.source = source;
+  voice.output = connectVoice(source, leftGain, rightGain);
   source.onended = () => {
-    if (voices.get(voice) && voices.get(voice).source === source) {
-      voices.delete(voice);
-      merge.disconnect();
+    if (voices.get(id) === voice) {
+      voices.delete(id);
+      voice.output.disconnect();
     }
   };
-  voices.set(voice, { source, output: merge });
-  source.start(0, Math.max(0, Math.min(offset, buffer.duration)));
+  source.start(0, offset);
+}
+
+// The long sound's element, made the first time it plays; it holds only
+// the encoded bytes, which the browser decodes as it plays.
+function streamOf(path) {
+  let stream = streams.get(path);
+  if (stream) return stream;
+  const bytes = encodedBytes(path);
+  if (!bytes) return null;
+  const element = new Audio();
+  element.preload = 'auto';
+  element.preservesPitch = false;
+  element.src = URL.createObjectURL(new Blob([bytes], { type: 'audio/mpeg' }));
+  stream = { element, node: audio.createMediaElementSource(element), voice: null };
+  streams.set(path, stream);
+  return stream;
+}
+
+function playStream(id, voice, offset, rate, leftGain, rightGain) {
+  const stream = streamOf(voice.path);
+  if (!stream) return;
+  if (stream.voice !== null) soundStop(stream.voice);
+  stream.voice = id;
+  voice.stream = stream;
+  stream.node.disconnect();
+  voice.output = connectVoice(stream.node, leftGain, rightGain);
+  const { element } = stream;
+  element.playbackRate = rate;
+  // Before its metadata has loaded, this is where it will start.
+  element.currentTime = offset;
+  // Now, while inside the tap that may have started the game (Safari lets
+  // an element sound only so).
+  element.play().catch(() => {
+    // Not allowed yet, or stopped meanwhile: silent.
+  });
+}
+
+export function soundStart(id, path, offset, rate, leftGain, rightGain) {
+  soundStop(id);
+  if (!audio) return;
+  const voice = { path };
+  voices.set(id, voice);
+  if (longSounds.has(path)) {
+    playStream(id, voice, offset, rate, leftGain, rightGain);
+    return;
+  }
+  const entry = cache.entry(path);
+  if (entry.buffer) {
+    playBuffer(id, voice, entry.buffer, Math.min(offset, entry.buffer.duration), rate, leftGain, rightGain);
+    return;
+  }
+  const asked = performance.now();
+  entry.ready.then((buffer) => {
+    if (voices.get(id) !== voice) return;
+    const waited = (performance.now() - asked) / 1000;
+    const position = buffer ? positionAfterWaiting(offset, rate, waited, buffer.duration) : null;
+    if (position === null) {
+      voices.delete(id);
+      return;
+    }
+    playBuffer(id, voice, buffer, position, rate, leftGain, rightGain);
+  });
 }
 
 export function silenceAll() {
-  for (const voice of Array.from(voices.keys())) soundStop(voice);
+  for (const id of Array.from(voices.keys())) soundStop(id);
 }
 
 // The page hidden: sound paused; shown again with a game: resumed.

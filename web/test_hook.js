@@ -9,6 +9,7 @@
 //   memoryBytes()         the size of the engine's memory
 //   view(), showView(id)  the view shown
 //   playing(), audioState()
+//   sounds()              the decoded sounds kept and their bytes, the streamed ones
 //   savedFile(name), savedFiles(), savedBytes(name)   the player's files
 //   messages()            every text the page's boxes have shown
 //   advance(ms)           with ?manual-clock only: the game's time by hand

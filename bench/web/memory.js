@@ -31,19 +31,30 @@ function smapsKB(pid, field) {
   return line ? Number(line.split(/\s+/)[1]) : 0;
 }
 
-async function rendererIds(browser) {
+// Seconds of processor time each renderer process has used, by process id.
+async function rendererTimes(browser) {
   const session = await browser.target().createCDPSession();
   const { processInfo } = await session.send('SystemInfo.getProcessInfo');
   await session.detach();
-  return processInfo.filter((p) => p.type === 'renderer').map((p) => p.id);
+  return new Map(processInfo.filter((p) => p.type === 'renderer').map((p) => [p.id, p.cpuTime]));
 }
 
-// The renderer that appeared for the page: the one process not there
-// before it was opened.
-async function pageRenderer(browser, before) {
-  const fresh = (await rendererIds(browser)).filter((id) => !before.includes(id));
-  if (fresh.length !== 1) throw new Error(`expected one new renderer for the page, found ${fresh.length}`);
-  return fresh[0];
+// The page's renderer: Chromium keeps several (a spare one, the first
+// blank page's, and a navigation to another site moves a page to a new
+// one), so the page keeps its renderer busy for a second and the process
+// that spent that time is the one.
+async function pageRenderer(browser, page) {
+  const before = await rendererTimes(browser);
+  await page.evaluate(() => {
+    const until = performance.now() + 1500;
+    while (performance.now() < until) {
+      // busy
+    }
+  });
+  const after = await rendererTimes(browser);
+  const busy = Array.from(after).map(([id, time]) => [id, time - (before.get(id) || 0)]).sort((a, b) => b[1] - a[1]);
+  if (!busy.length || busy[0][1] < 1) throw new Error('no renderer was busy with the page: ' + JSON.stringify(busy));
+  return busy[0][0];
 }
 
 function reading(pid) {
@@ -62,18 +73,18 @@ function generator(seed) {
 }
 
 async function openTablet(browser) {
-  const before = await rendererIds(browser);
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.setViewport({ width: 1024, height: 768, deviceScaleFactor: 2, hasTouch: true, isMobile: true });
-  return { context, page, pid: await pageRenderer(browser, before) };
+  return { context, page };
 }
 
 const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 async function blankPage(browser) {
-  const { context, page, pid } = await openTablet(browser);
+  const { context, page } = await openTablet(browser);
   await page.goto('about:blank');
+  const pid = await pageRenderer(browser, page);
   await pause(2000);
   const figures = reading(pid);
   await context.close();
@@ -91,14 +102,17 @@ async function startGame(page) {
 }
 
 async function gamePage(browser, base, minutes, seed) {
-  const { context, page, pid } = await openTablet(browser);
+  const { context, page } = await openTablet(browser);
   await page.goto(base);
   await waitReady(page);
+  const pid = await pageRenderer(browser, page);
   await pause(3000);
   const launcher = reading(pid);
   await startGame(page);
   await pause(5000);
   const started = reading(pid);
+  const soundBytes = () => page.evaluate(() => window.pimbrookTest.sounds().decodedBytes);
+  let highestSoundBytes = await soundBytes();
   const random = generator(seed);
   const box = await page.$eval('#game', (canvas) => canvas.getBoundingClientRect().toJSON());
   let highest = { privateMB: 0, residentMB: 0 };
@@ -116,6 +130,7 @@ async function gamePage(browser, base, minutes, seed) {
     taps += 1;
     await pause(100 + random() * 1400);
     if (Date.now() >= nextReading) {
+      highestSoundBytes = Math.max(highestSoundBytes, await soundBytes());
       const now = reading(pid);
       highest = { privateMB: Math.max(highest.privateMB, now.privateMB), residentMB: Math.max(highest.residentMB, now.residentMB) };
       nextReading += 15000;
@@ -124,7 +139,7 @@ async function gamePage(browser, base, minutes, seed) {
   const last = reading(pid);
   highest = { privateMB: Math.max(highest.privateMB, last.privateMB), residentMB: Math.max(highest.residentMB, last.residentMB) };
   await context.close();
-  return { launcher, started, highest, taps, restarts };
+  return { launcher, started, highest, taps, restarts, highestSoundMB: highestSoundBytes / 1024 / 1024 };
 }
 
 async function main() {
@@ -149,7 +164,8 @@ async function main() {
   row('at the launcher', game.launcher);
   row('the game started', game.started);
   row(`${minutes} minutes of random taps (highest)`, game.highest);
-  console.log(`${game.taps} taps, ${game.restarts} new games after an exit`);
+  console.log(`${game.taps} taps, ${game.restarts} new games after an exit; ` +
+    `the decoded sounds kept came to ${game.highestSoundMB.toFixed(1)} MB at most`);
   const worst = Math.max(game.launcher.privateMB, game.started.privateMB, game.highest.privateMB);
   if (worst > BUDGET_MB) {
     console.log(`over budget: ${worst.toFixed(0)} MB`);

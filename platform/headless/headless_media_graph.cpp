@@ -14,22 +14,19 @@ namespace {
 constexpr double kEndTolerance = 1e-9;
 }  // namespace
 
-HeadlessMediaGraph::HeadlessMediaGraph(const Clock& clock)
-    : HeadlessMediaGraph(clock, ProbeSoundDuration, "not a WAV or ASF sound") {}
-
-HeadlessMediaGraph::HeadlessMediaGraph(const Clock& clock, DurationProbe probe, std::string unplayable)
-    : clock_(clock), probe_(std::move(probe)), unplayable_(std::move(unplayable)) {}
+HeadlessMediaGraph::HeadlessMediaGraph(const Clock& clock) : clock_(clock) {}
 
 bool HeadlessMediaGraph::RenderFile(const std::string& path, std::string* error) {
   rendered_ = false;
   state_ = State::Stopped;
   duration_ = position_ = 0.0;
   std::error_code ignored;
-  const std::optional<double> duration = probe_(path);
+  const std::optional<double> duration = ProbeSoundDuration(path);
   if (!duration) {
     if (error)
-      *error = std::filesystem::is_regular_file(path, ignored) ? "Cannot play " + path + ": " + unplayable_
-                                                               : "Cannot open " + path + ": no such file";
+      *error = std::filesystem::is_regular_file(path, ignored)
+                   ? "Cannot play " + path + ": not a WAV or ASF sound"
+                   : "Cannot open " + path + ": no such file";
     return false;
   }
   duration_ = *duration;

@@ -3,9 +3,7 @@
 // its header, and it then "plays" for that long on the given clock.
 
 #include <cstdint>
-#include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "platform/clock.h"
@@ -16,13 +14,8 @@ namespace pimbrook {
 
 class HeadlessMediaGraph : public MediaGraph {
  public:
-  // How long the sound of a file lasts; none when it cannot be played.
-  using DurationProbe = std::function<std::optional<double>(const std::string& path)>;
-
   // Lengths read from WAV and ASF headers.
   explicit HeadlessMediaGraph(const Clock& clock);
-  // Lengths from probe; unplayable says why a file that is there has none.
-  HeadlessMediaGraph(const Clock& clock, DurationProbe probe, std::string unplayable);
 
   bool RenderFile(const std::string& path, std::string* error) override;
   void Run() override;
@@ -47,8 +40,6 @@ class HeadlessMediaGraph : public MediaGraph {
   void Settle();
 
   const Clock& clock_;
-  DurationProbe probe_;
-  std::string unplayable_;
   bool rendered_ = false;
   State state_ = State::Stopped;
   double duration_ = 0.0;

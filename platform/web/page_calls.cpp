@@ -38,13 +38,12 @@ EM_JS(void, pimbrook_page_game_ended, (), {
     console.error("The page failed in a call of the game:", error);
   }
 });
-EM_JS(double, pimbrook_page_sound_duration, (const char* path), {
+EM_JS(void, pimbrook_page_sound_prepare, (const char* path, double seconds), {
   try {
     const page = Module.pimbrookPage;
-    return page && page.soundDuration ? page.soundDuration(UTF8ToString(path)) : -1;
+    if (page && page.soundPrepare) page.soundPrepare(UTF8ToString(path), seconds);
   } catch (error) {
     console.error("The page failed in a call of the game:", error);
-    return -1;
   }
 });
 EM_JS(void, pimbrook_page_sound_start,
@@ -73,7 +72,7 @@ void PageShowMessage(const char* text, const char* title) { pimbrook_page_show_m
 void PageOpenUrl(const char* address) { pimbrook_page_open_url(address); }
 void PageFileChanged(const char* path) { pimbrook_page_file_changed(path); }
 void PageGameEnded() { pimbrook_page_game_ended(); }
-double PageSoundDuration(const char* path) { return pimbrook_page_sound_duration(path); }
+void PageSoundPrepare(const char* path, double seconds) { pimbrook_page_sound_prepare(path, seconds); }
 void PageSoundStart(int voice, const char* path, double offset, double rate, double leftGain,
                     double rightGain) {
   pimbrook_page_sound_start(voice, path, offset, rate, leftGain, rightGain);

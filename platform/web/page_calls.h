@@ -13,11 +13,13 @@ void PageFileChanged(const char* path);
 // The game ended (the exit question's yes): the page offers a new start.
 void PageGameEnded();
 
-// Seconds of the decoded sound at path, or a negative number when the page
-// has none for it (the file is missing or no browser can decode it).
-double PageSoundDuration(const char* path);
+// The sound at path, lasting seconds, may be played soon: the page decodes
+// it ahead (a long one, the music, it streams when played instead).
+void PageSoundPrepare(const char* path, double seconds);
 // One voice per graph: start playing path from offset seconds at rate with
-// the linear gain of each channel; stop silences it.
+// the linear gain of each channel; stop silences it. A sound the page has
+// not decoded yet starts when it is, from where the graph is by then, or
+// not at all once the graph would be past its end.
 void PageSoundStart(int voice, const char* path, double offset, double rate, double leftGain,
                     double rightGain);
 void PageSoundStop(int voice);

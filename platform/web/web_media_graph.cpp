@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/headless/sound_file_probe.h"
 #include "platform/web/page_calls.h"
 
 namespace pimbrook::web {
@@ -11,12 +12,6 @@ namespace {
 int NextVoice() {
   static int next = 0;
   return ++next;
-}
-
-std::optional<double> DecodedLength(const std::string& path) {
-  const double seconds = PageSoundDuration(path.c_str());
-  if (!(seconds >= 0.0)) return std::nullopt;
-  return seconds;
 }
 
 double Gain(long hundredthsOfDecibel) {
@@ -30,8 +25,7 @@ ChannelGains GainsFor(long volume, long balance) {
   return {balance > 0 ? gain * Gain(-balance) : gain, balance < 0 ? gain * Gain(balance) : gain};
 }
 
-WebMediaGraph::WebMediaGraph(const Clock& clock)
-    : HeadlessMediaGraph(clock, DecodedLength, "not a sound this browser can decode"), voice_(NextVoice()) {}
+WebMediaGraph::WebMediaGraph(const Clock& clock) : HeadlessMediaGraph(clock), voice_(NextVoice()) {}
 
 WebMediaGraph::~WebMediaGraph() { PageSoundStop(voice_); }
 
@@ -85,6 +79,11 @@ void WebMediaGraph::Sound() {
   if (!running_ || path_.empty() || Position() >= Duration()) return;
   const ChannelGains gains = GainsFor(Volume(), Balance());
   PageSoundStart(voice_, path_.c_str(), Position(), Rate(), gains.left, gains.right);
+}
+
+void WebMediaGraphFactory::Prepare(const std::string& path) {
+  const std::optional<double> seconds = ProbeSoundDuration(path);
+  if (seconds) PageSoundPrepare(path.c_str(), *seconds);
 }
 
 }  // namespace pimbrook::web

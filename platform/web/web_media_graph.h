@@ -1,9 +1,11 @@
 #pragma once
 // Sound in the page. The game's rules go by the game's own clock, as in
-// headless runs: a sound lasts its decoded length on the virtual clock the
-// page advances. What the player hears is a Web Audio voice that follows
-// the graph: started at the graph's position and rate when it runs,
-// silenced when it pauses or stops.
+// headless runs: a sound lasts the length its file's header gives (the
+// page's package keeps each sound's header under its own name, the sound
+// itself transcoded beside it) on the virtual clock the page advances.
+// What the player hears is a voice of the page that follows the graph:
+// started at the graph's position and rate when it runs, silenced when it
+// pauses or stops.
 
 #include <memory>
 
@@ -43,6 +45,8 @@ class WebMediaGraphFactory : public MediaGraphFactory {
   }
   void PauseAll() override { hold_.PauseAll(); }
   void ResumeAll() override { hold_.ResumeAll(); }
+  // The page decodes the sound ahead (or readies the stream of a long one).
+  void Prepare(const std::string& path) override;
 
  private:
   const Clock& clock_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "tests/support/sound_files.h"
@@ -86,6 +87,25 @@ TEST(SoundFileProbe, ReadsAnEncodedWma) {
   const std::optional<double> seconds = ProbeSoundDuration(path);
   ASSERT_TRUE(seconds.has_value());
   EXPECT_NEAR(*seconds, 0.3, 0.05);
+}
+
+// The page's package keeps only a sound's ASF header under its name (the
+// sound itself goes beside it transcoded): the header alone gives the
+// same length.
+TEST(SoundFileProbe, AnEncodedWmaCutToItsHeaderKeepsItsLength) {
+  TempFolder folder;
+  const auto path = folder.Path() / "voice.wma";
+  if (!WriteToneWma(path, 300)) GTEST_SKIP() << "no WMA encoder";
+  const std::optional<double> whole = ProbeSoundDuration(path);
+  ASSERT_TRUE(whole.has_value());
+  std::string bytes = ReadFileBytes(path);
+  ASSERT_GE(bytes.size(), 30u);
+  std::uint64_t headerSize = 0;
+  for (int i = 23; i >= 16; --i) headerSize = (headerSize << 8) | static_cast<unsigned char>(bytes[i]);
+  ASSERT_LT(headerSize, bytes.size());
+  bytes.resize(headerSize);
+  const auto cut = folder.Write("header.wma", bytes);
+  EXPECT_EQ(ProbeSoundDuration(cut), whole);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/headless/headless_platform.h"
 #include "program/program_state.h"
@@ -128,6 +129,26 @@ TEST_F(SoundStateTest, AStateOutlivingItsOwnerIsSilent) {
   state->SetVolume(-100);
   EXPECT_FALSE(state->IsPlaying());
   EXPECT_TRUE(platform.dialogs.Calls().empty());
+}
+
+// The back end hears of each sound that is there as its state is set up
+// (its screen or the global sounds built), so a page can decode it ahead.
+TEST_F(SoundStateTest, EachSoundThatIsThereIsAnnouncedToTheBackEndWhenItsStateIsSetUp) {
+  struct Announcing : HeadlessMediaGraphFactory {
+    using HeadlessMediaGraphFactory::HeadlessMediaGraphFactory;
+    void Prepare(const std::string& path) override { paths.push_back(path); }
+    std::vector<std::string> paths;
+  } media(platform.clock);
+  PlatformServices services = Platform();
+  services.media = &media;
+  const ScopedPlatform announcing(services);
+  const auto owned = folder.Write("Owned.wma", ToneWav(100));
+  const auto global = folder.Write("music.wma", ToneWav(100));
+  Owned("\\owned.wav");
+  Owned("\\missing.wav");
+  SoundState music;
+  music.Initialize(App("\\MUSIC.wav"), true);
+  EXPECT_EQ(media.paths, (std::vector<std::string>{owned.string(), global.string()}));
 }
 
 }  // namespace

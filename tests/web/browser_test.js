@@ -43,9 +43,21 @@ async function playSession(mode, browser, base, settings) {
   check((await page.evaluate(() => window.pimbrookTest.engineBuild)) === build, `${mode}: the page runs the ${build} build`);
   check((await view(page)) === 'launcher', `${mode}: the page opens on the launcher, no safe mode on a first visit`);
   const audioBefore = await page.evaluate(() => window.pimbrookTest.audioState());
+  const sounds = () => page.evaluate(() => window.pimbrookTest.sounds());
+  const atLauncher = await sounds();
+  check(atLauncher.decoded.length === 0 && atLauncher.streamed.length === 0,
+    `${mode}: no sound is decoded at the launcher (${atLauncher.decodedBytes} bytes)`);
   check(await playGame(page, client, touch), `${mode}: Play Game, the age group, and the game starts`);
   check(await waitFor(() => page.evaluate(() => window.pimbrookTest.audioState() === 'running')),
     `${mode}: sound runs after the tap (it was ${audioBefore} before)`);
+  // The intro's sounds are announced as its screen is built and started
+  // at once: each plays when it is ready. The music streams.
+  check(await waitFor(async () => (await sounds()).sounding.some((file) => /intro\/sounds\/welcome\.wma$/i.test(file))),
+    `${mode}: the intro's welcome, started before it was decoded, plays once it is`);
+  const started = await sounds();
+  check(started.streamed.some((file) => /doodle\.wma$/i.test(file)) && !started.decoded.some((file) => /doodle/i.test(file))
+    && started.sounding.some((file) => /doodle\.wma$/i.test(file)),
+  `${mode}: the music plays streamed, not decoded (${JSON.stringify(started.streamed)})`);
 
   let shots = 0;
   for (const command of commands) {
@@ -60,6 +72,9 @@ async function playSession(mode, browser, base, settings) {
     }
   }
   check(shots > 0, `${mode}: frames were compared`);
+  const played = await sounds();
+  check(played.decoded.length > 0 && played.decodedBytes <= played.budgetBytes,
+    `${mode}: the decoded sounds kept stay within their budget (${played.decoded.length} sounds, ${played.decodedBytes} of ${played.budgetBytes} bytes)`);
   check(await waitFor(async () => (await view(page)) === 'launcher'), `${mode}: after the exit question's yes the launcher is back`);
 
   const saved = (name) => page.evaluate((file) => window.pimbrookTest.savedFile(file), name);

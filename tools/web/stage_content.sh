@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Copies the game content for the web package: everything as it is, but
-# each sound transcoded, since no browser decodes WMA. The MP3 keeps the
-# content's file name: the game asks for the names its files give, and the
-# browser decodes by content, not by name.
+# the sounds, since no browser decodes WMA: each NAME.wma keeps only its
+# ASF header (the engine reads a sound's length there, as everywhere) and
+# the sound itself goes beside it as NAME.wma.mp3, which the page decodes
+# when the sound's screen is built, or streams.
 # Usage: stage_content.sh CONTENT_FOLDER OUT_FOLDER
 set -euo pipefail
 src=$1
@@ -12,5 +13,17 @@ mkdir -p "$out"
 cp -r "$src/." "$out/"
 find "$out" -type f -iname '*.wma' -print0 | while IFS= read -r -d '' sound; do
   ffmpeg -nostdin -loglevel error -y -i "$sound" -vn -codec:a libmp3lame -q:a 5 -f mp3 "$sound.mp3"
-  mv "$sound.mp3" "$sound"
+  # An ASF file keeps its header object: its size is the little-endian
+  # 64-bit number at byte 16. Anything else (a WAV so named) stays whole.
+  python3 - "$sound" <<'PY'
+import sys
+ASF_HEADER = bytes.fromhex("3026b2758e66cf11a6d900aa0062ce6c")
+path = sys.argv[1]
+with open(path, "rb") as f:
+    data = f.read()
+size = int.from_bytes(data[16:24], "little") if len(data) >= 30 else 0
+if data.startswith(ASF_HEADER) and 30 <= size < len(data):
+    with open(path, "wb") as f:
+        f.write(data[:size])
+PY
 done

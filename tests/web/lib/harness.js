@@ -73,7 +73,7 @@ function check(condition, what) {
 
 // Prints where the screenshots are and ends with status 1 when a check failed.
 function finish(out) {
-  console.log(`screenshots: ${out}`);
+  if (out) console.log(`screenshots: ${out}`);
   if (failures) {
     console.log(`${failures} check(s) failed`);
     process.exit(1);

@@ -41,19 +41,20 @@ async function rendererTimes(browser) {
 
 // The page's renderer: Chromium keeps several (a spare one, the first
 // blank page's, and a navigation to another site moves a page to a new
-// one), so the page keeps its renderer busy for a second and the process
-// that spent that time is the one.
+// one), so the page keeps its renderer busy for three seconds and the
+// process that spent the most of that time is the one (on a loaded
+// machine it gets less than all of it).
 async function pageRenderer(browser, page) {
   const before = await rendererTimes(browser);
   await page.evaluate(() => {
-    const until = performance.now() + 1500;
+    const until = performance.now() + 3000;
     while (performance.now() < until) {
       // busy
     }
   });
   const after = await rendererTimes(browser);
   const busy = Array.from(after).map(([id, time]) => [id, time - (before.get(id) || 0)]).sort((a, b) => b[1] - a[1]);
-  if (!busy.length || busy[0][1] < 1) throw new Error('no renderer was busy with the page: ' + JSON.stringify(busy));
+  if (!busy.length || busy[0][1] < 0.5 || (busy.length > 1 && busy[0][1] < 2 * busy[1][1])) throw new Error('no one renderer was busy with the page: ' + JSON.stringify(busy));
   return busy[0][0];
 }
 

@@ -1,7 +1,9 @@
 // Writes NAME.br and NAME.gz beside each file of the site that compresses
 // (the page's text), so a server sends them
 // without compressing on every request. A copy that saves too little is
-// not kept; an existing copy newer than its file is kept as it is.
+// not kept; an existing copy newer than its file is kept as it is, an
+// older one written again. A copy left from an earlier build whose file is
+// gone, or no longer compressed, is removed: a server would send it.
 // Usage: node precompress.js SITE_FOLDER
 'use strict';
 const fs = require('fs');
@@ -33,8 +35,23 @@ function filesBelow(folder) {
   });
 }
 
+// Copies whose file is gone (a page file of an earlier build) or is one
+// this build sends as it is.
+function removeLeftovers(files) {
+  const present = new Set(files);
+  for (const copy of files) {
+    const suffix = Object.keys(ENCODERS).find((ending) => copy.endsWith(ending));
+    if (!suffix) continue;
+    const file = copy.slice(0, -suffix.length);
+    const left = present.has(file) ? !COMPRESSIBLE.test(file) : COMPRESSIBLE.test(file);
+    if (left) fs.rmSync(copy, { force: true });
+  }
+}
+
 function precompress(site) {
-  for (const file of filesBelow(site).filter((name) => COMPRESSIBLE.test(name))) {
+  const files = filesBelow(site);
+  removeLeftovers(files);
+  for (const file of files.filter((name) => COMPRESSIBLE.test(name))) {
     const modified = fs.statSync(file).mtimeMs;
     let bytes = null;
     for (const [suffix, encode] of Object.entries(ENCODERS)) {

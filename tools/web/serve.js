@@ -1,7 +1,8 @@
 // Serves the page's folder on localhost (a service worker needs localhost
 // or HTTPS), as a static host should:
 // - the copy compressed at build (NAME.br, NAME.gz) when the browser
-//   accepts it, with Content-Encoding and Vary: Accept-Encoding;
+//   accepts it, with Content-Encoding and Vary: Accept-Encoding; never a
+//   copy older than NAME, which an earlier build left;
 // - "Cache-Control: no-cache" and a strong ETag on every file: the page's
 //   files keep their names from build to build, and the service worker's
 //   install must fetch the new ones, never a copy the browser's HTTP cache
@@ -62,6 +63,17 @@ function isFile(file) {
   }
 }
 
+// A compressed copy written after its file (a copy from before the file
+// last changed holds the old bytes).
+function isFreshCopy(file, copy) {
+  try {
+    const stat = fs.statSync(copy);
+    return stat.isFile() && stat.mtimeMs >= fs.statSync(file).mtimeMs;
+  } catch (error) {
+    return false;
+  }
+}
+
 function handler(root) {
   return (request, response) => {
     if (request.method !== 'GET' && request.method !== 'HEAD') {
@@ -83,7 +95,7 @@ function handler(root) {
       return;
     }
     const wanted = accepted(request.headers['accept-encoding']);
-    const [encoding, suffix] = ENCODINGS.find(([name, ending]) => wanted.has(name) && isFile(file + ending)) || [];
+    const [encoding, suffix] = ENCODINGS.find(([name, ending]) => wanted.has(name) && isFreshCopy(file, file + ending)) || [];
     const { body, tag: plainTag } = read(encoding ? file + suffix : file);
     const tag = encoding ? plainTag.slice(0, -1) + '-' + encoding + '"' : plainTag;
     const headers = {

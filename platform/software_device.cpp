@@ -165,6 +165,10 @@ bool SoftwareDevice::TryCopyRectangle(const ScreenVertex* v) {
   const long end = std::clamp(lastTexelX + 1 - shift, left, right);
   const long start = std::clamp(-shift, left, end);
   const bool wholeRows = start == 0 && end == kWidth;
+  // A picture as it is: its rows opaque throughout are copied, those keyed
+  // out throughout passed over.
+  const std::vector<RowKind>* kinds =
+      landing == Landing::Over && diffuse == kWhite && start < end ? &rowKinds_.Of(texture_) : nullptr;
   for (long y = top; y < bottom; ++y) {
     std::uint32_t* line = back_.data() + static_cast<std::size_t>(y) * kWidth;
     const long ty = std::clamp<long>(texelY + (y - firstRow), 0, texture_->height - 1);
@@ -180,7 +184,15 @@ bool SoftwareDevice::TryCopyRectangle(const ScreenVertex* v) {
       }
     }
     for (long x = left; x < start; ++x) pixels::Land(landing, line[x], Modulate(row[0], diffuse));
-    rows::DrawPictureRow(vectors_, line + start, row + start + shift, end - start, diffuse, landing, cleared);
+    const RowKind kind = kinds ? (*kinds)[static_cast<std::size_t>(ty)] : RowKind::Mixed;
+    if (kind == RowKind::Opaque) {
+      std::copy(row + start + shift, row + end + shift, line + start);
+    } else if (kind == RowKind::KeyedOut) {
+      if (cleared) std::fill(line + start, line + end, *cleared);
+    } else {
+      rows::DrawPictureRow(vectors_, line + start, row + start + shift, end - start, diffuse, landing,
+                           cleared);
+    }
     for (long x = end; x < right; ++x) pixels::Land(landing, line[x], Modulate(row[lastTexelX], diffuse));
   }
   return true;

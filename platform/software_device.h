@@ -26,6 +26,7 @@
 
 #include "platform/device.h"
 #include "platform/software_device_pixels.h"
+#include "platform/software_device_row_kinds.h"
 
 namespace pimbrook {
 
@@ -82,6 +83,7 @@ class SoftwareDevice : public Device {
   std::uint32_t clearColor_ = 0;
   bool vectors_;
   std::shared_ptr<const Texture> texture_;
+  RowKinds rowKinds_;
   BlendMode blendMode_ = BlendMode::AlphaInverseAlpha;
   bool blending_ = false;
   bool pointSprites_ = false;

@@ -1,7 +1,9 @@
 #include "platform/software_device_rows.h"
 
 #include <algorithm>
+#include <cstring>
 
+#include "platform/software_device_words.h"
 #include "platform/vector128.h"
 
 namespace pimbrook::rows {
@@ -18,61 +20,105 @@ void SpriteColumns::Set(int column, int firstTexel, int secondTexel, std::uint32
 
 namespace {
 
-// Copies the opaque texels over out; true when some texel is partly
-// transparent. Runs of opaque texels (most pictures are opaque throughout)
-// are copied without reading what was there. Kept out of line so the
-// compiler vectorises it.
-[[gnu::noinline]] bool CopyOpaque(std::uint32_t *__restrict out, const std::uint32_t *__restrict texels,
-                                  long count) {
-  constexpr long kRun = 64;
-  std::uint32_t partial = 0;
-  for (long start = 0; start < count; start += kRun) {
-    const long n = std::min(kRun, count - start);
-    std::uint32_t all = 0xFF000000u;
-    for (long i = 0; i < n; ++i) all &= texels[start + i];
-    if ((all >> 24) == 0xFF) {
-      std::copy(texels + start, texels + start + n, out + start);
-      continue;
-    }
-    for (long i = start; i < start + n; ++i) {
-      const std::uint32_t texel = texels[i];
-      const std::uint32_t alpha = texel >> 24;
-      const std::uint32_t opaque = 0u - static_cast<std::uint32_t>(alpha == 0xFF);
-      out[i] = (texel & opaque) | (out[i] & ~opaque);
-      partial |= static_cast<std::uint32_t>(alpha - 1 < 0xFE);
-    }
+using words::Word;
+
+// A pixel-by-pixel landing on words: software_device_pixels.h's Land.
+template <Landing landing>
+[[gnu::always_inline]] inline void LandWord(std::uint32_t &destination, Word source) {
+  if (landing == Landing::Replace) {
+    destination = words::Opaque(source);
+    return;
   }
-  return partial != 0;
+  const std::uint32_t a = words::Alpha(source);
+  if (a == 0) return;
+  if (landing == Landing::Over) {
+    destination = words::Opaque(a == 255 ? source : words::Over(source, words::Spread(destination), a));
+  } else {
+    destination = words::Opaque(words::Add(source, words::Spread(destination), a));
+  }
 }
 
+template <Landing landing>
 void PlainSpriteRow(std::uint32_t *line, long count, const SpriteColumns &columns, const SpriteRow &row,
-                    std::uint32_t diffuse, Landing landing) {
+                    std::uint32_t diffuse) {
+  const bool tinted = diffuse != kWhite;
+  const words::Tint tint(diffuse);
+  const std::uint32_t fy = row.fraction;
   for (long x = 0; x < count; ++x) {
     const std::uint32_t t00 = row.upper[columns.first[x]];
     const std::uint32_t t10 = row.upper[columns.second[x]];
     const std::uint32_t t01 = row.lower[columns.first[x]], t11 = row.lower[columns.second[x]];
     // Texels with no alpha mix to none, and none lands.
     if (landing != Landing::Replace && ((t00 | t10 | t01 | t11) >> 24) == 0) continue;
-    const std::uint32_t texel = columns.fraction[x] == 0 && row.fraction == 0
-                                    ? t00
-                                    : pixels::Bilinear(t00, t10, t01, t11, columns.fraction[x], row.fraction);
-    pixels::Land(landing, line[x], pixels::Modulate(texel, diffuse));
+    Word texel = words::Bilinear(words::Spread(t00), words::Spread(t10), words::Spread(t01),
+                                 words::Spread(t11), columns.fraction[x], fy);
+    if (tinted) texel = words::Modulate(texel, tint);
+    LandWord<landing>(line[x], texel);
   }
 }
 
-void PlainPictureRow(std::uint32_t *line, const std::uint32_t *texels, long count, std::uint32_t diffuse,
-                     Landing landing, const std::uint32_t *cleared) {
-  if (cleared) std::fill(line, line + count, *cleared);
-  if (landing == Landing::Over && diffuse == kWhite) {
-    // Opaque texels copied in one pass, the few partly transparent ones
-    // blended after.
-    if (CopyOpaque(line, texels, count)) {
-      for (long x = 0; x < count; ++x)
-        if (texels[x] < 0xFF000000u) pixels::Land(landing, line[x], texels[x]);
+// A picture as it is (white, source alpha over inverse), over line or over
+// *cleared where the row waits for its clear. Runs of opaque texels (most
+// pictures are opaque throughout) are copied in one go without reading
+// what was there; a run all keyed out leaves it; only a run with a partly
+// transparent texel goes pixel by pixel. Texels are tested two at a time
+// in 64-bit words.
+void PlainPictureOver(std::uint32_t *line, const std::uint32_t *texels, long count,
+                      const std::uint32_t *cleared) {
+  constexpr long kRun = 32;
+  constexpr Word kAlphas = 0xFF000000FF000000ull;
+  long opaqueFrom = 0;  // start of the opaque runs not yet copied
+  for (long start = 0; start < count; start += kRun) {
+    const long n = std::min(kRun, count - start);
+    const std::uint32_t *run = texels + start;
+    Word all = ~Word{0}, any = 0;
+    long i = 0;
+    for (; i + 4 <= n; i += 4) {
+      Word a, b;
+      std::memcpy(&a, run + i, sizeof a);
+      std::memcpy(&b, run + i + 2, sizeof b);
+      all &= a & b;
+      any |= a | b;
     }
-    return;
+    for (; i < n; ++i) {
+      all &= run[i] | 0xFFFFFFFF00000000ull;
+      any |= run[i];
+    }
+    if ((all & kAlphas) == kAlphas) continue;
+    std::copy(texels + opaqueFrom, run, line + opaqueFrom);
+    opaqueFrom = start + n;
+    std::uint32_t *out = line + start;
+    if ((any & kAlphas) == 0) {
+      if (cleared) std::fill(out, out + n, *cleared);
+      continue;
+    }
+    for (i = 0; i < n; ++i) {
+      const std::uint32_t texel = run[i];
+      const std::uint32_t a = texel >> 24;
+      if (a == 255) {
+        out[i] = texel;
+      } else if (a == 0) {
+        if (cleared) out[i] = *cleared;
+      } else {
+        out[i] =
+            words::Opaque(words::Over(words::Spread(texel), words::Spread(cleared ? *cleared : out[i]), a));
+      }
+    }
   }
-  for (long x = 0; x < count; ++x) pixels::Land(landing, line[x], pixels::Modulate(texels[x], diffuse));
+  std::copy(texels + opaqueFrom, texels + count, line + opaqueFrom);
+}
+
+template <Landing landing>
+void PlainPictureRow(std::uint32_t *line, const std::uint32_t *texels, long count, std::uint32_t diffuse,
+                     const std::uint32_t *cleared) {
+  const bool tinted = diffuse != kWhite;
+  const words::Tint tint(diffuse);
+  for (long x = 0; x < count; ++x) {
+    if (cleared) line[x] = *cleared;
+    Word texel = words::Spread(texels[x]);
+    if (tinted) texel = words::Modulate(texel, tint);
+    LandWord<landing>(line[x], texel);
+  }
 }
 
 #if PIMBROOK_VECTOR128
@@ -231,7 +277,14 @@ void DrawSpriteRow(bool vectors, std::uint32_t *line, long count, const SpriteCo
 #if PIMBROOK_VECTOR128
   if (vectors) return VectorSpriteRow(line, count, columns, row, diffuse, landing);
 #endif
-  PlainSpriteRow(line, count, columns, row, diffuse, landing);
+  switch (landing) {
+    case Landing::Replace:
+      return PlainSpriteRow<Landing::Replace>(line, count, columns, row, diffuse);
+    case Landing::Over:
+      return PlainSpriteRow<Landing::Over>(line, count, columns, row, diffuse);
+    case Landing::Add:
+      return PlainSpriteRow<Landing::Add>(line, count, columns, row, diffuse);
+  }
 }
 
 void DrawPictureRow(bool vectors, std::uint32_t *line, const std::uint32_t *texels, long count,
@@ -239,7 +292,15 @@ void DrawPictureRow(bool vectors, std::uint32_t *line, const std::uint32_t *texe
 #if PIMBROOK_VECTOR128
   if (vectors) return VectorPictureRow(line, texels, count, diffuse, landing, cleared);
 #endif
-  PlainPictureRow(line, texels, count, diffuse, landing, cleared);
+  switch (landing) {
+    case Landing::Replace:
+      return PlainPictureRow<Landing::Replace>(line, texels, count, diffuse, cleared);
+    case Landing::Over:
+      if (diffuse == kWhite) return PlainPictureOver(line, texels, count, cleared);
+      return PlainPictureRow<Landing::Over>(line, texels, count, diffuse, cleared);
+    case Landing::Add:
+      return PlainPictureRow<Landing::Add>(line, texels, count, diffuse, cleared);
+  }
 }
 
 }  // namespace pimbrook::rows

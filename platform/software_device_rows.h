@@ -1,9 +1,10 @@
 #pragma once
 // The software device's busiest loops, one row at a time: a point sprite's
 // bilinear samples landing on the back buffer, and a picture's texels
-// copied or blended. Each has a plain loop, pixel by pixel, and a vector
-// loop (platform/vector128.h) that gives the very same pixels; the plain
-// one serves processors without the vectors and tests the other.
+// copied or blended. Each has a plain loop, a pixel's channels at a time
+// in a 64-bit word (software_device_words.h), and a vector loop
+// (platform/vector128.h) that gives the very same pixels; the plain one
+// serves processors and pages without the vectors and tests the other.
 
 #include <cstdint>
 

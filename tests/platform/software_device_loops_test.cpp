@@ -65,16 +65,22 @@ void SetBlending(Dice& dice, SoftwareDevice& device) {
 }
 
 // A frame as the game draws them, with every case the loops tell apart:
-// a background (opaque, keyed, or none at all), pictures at their own size
+// a background (opaque, opaque with holes, keyed, or none at all), pictures at their own size
 // partly off the screen, stretched ones, tinted ones, and point sprites
 // of many sizes, colours and blend modes, some reaching past the edges.
 void DrawScene(SoftwareDevice& device, std::uint32_t seed) {
   Dice dice(seed);
   device.Clear(dice.Color());
   device.BeginScene();
-  const int background = static_cast<int>(dice.Below(3));
-  if (background < 2) {
-    device.SetTexture(RandomTexture(dice, 800, 600, background == 0));
+  const int background = static_cast<int>(dice.Below(4));
+  if (background != 2) {
+    auto texture = RandomTexture(dice, 800, 600, background != 1);
+    // Opaque but for a few keyed-out texels: rows that go through the
+    // loops, not copied whole.
+    if (background == 3) {
+      for (int y = 0; y < 600; ++y) texture->pixels[y * 800 + dice.Below(800)] &= 0xFFFFFFu;
+    }
+    device.SetTexture(texture);
     SetBlending(dice, device);
     const auto strip = Rectangle(0, 0, 800, 600, 0, 0, 1, 1, kWhite);
     device.DrawTriangleStrip(strip.data(), 4);

@@ -22,11 +22,18 @@ constexpr double kFar = 1.0e6;
 constexpr int kLargestPoint = 256;
 static_assert(kLargestPoint + 2 <= rows::SpriteColumns::kMost, "a point's columns fit");
 
+// std::lround for the small values here, inline: in wasm lround is a call
+// into the C library, made for every column and row of every sprite.
+long RoundHalfAway(double x) {
+  const double whole = std::trunc(x);
+  return static_cast<long>(std::fabs(x - whole) >= 0.5 ? whole + std::copysign(1.0, x) : whole);
+}
+
 // A texture coordinate as a position in 1/256 texel from the first texel's
 // centre; coordinates outside [-1, 2] (or not numbers) are brought in.
 long TexelPosition(double coordinate, int size) {
   if (!std::isfinite(coordinate)) coordinate = 0;
-  return std::lround(std::clamp(coordinate, -1.0, 2.0) * size * 256.0) - 128;
+  return RoundHalfAway(std::clamp(coordinate, -1.0, 2.0) * size * 256.0) - 128;
 }
 
 bool Finite(const ScreenVertex& v) {
@@ -169,6 +176,15 @@ bool SoftwareDevice::TryCopyRectangle(const ScreenVertex* v) {
   // out throughout passed over.
   const std::vector<RowKind>* kinds =
       landing == Landing::Over && diffuse == kWhite && start < end ? &rowKinds_.Of(texture_) : nullptr;
+  // Opaque rows that follow on in the picture and on the screen alike (a
+  // background as wide as the screen) are copied in one go.
+  const std::uint32_t* copyFrom = nullptr;
+  std::uint32_t* copyTo = nullptr;
+  long copyCount = 0;
+  const auto copyNow = [&] {
+    std::copy(copyFrom, copyFrom + copyCount, copyTo);
+    copyCount = 0;
+  };
   for (long y = top; y < bottom; ++y) {
     std::uint32_t* line = back_.data() + static_cast<std::size_t>(y) * kWidth;
     const long ty = std::clamp<long>(texelY + (y - firstRow), 0, texture_->height - 1);
@@ -186,7 +202,13 @@ bool SoftwareDevice::TryCopyRectangle(const ScreenVertex* v) {
     for (long x = left; x < start; ++x) pixels::Land(landing, line[x], Modulate(row[0], diffuse));
     const RowKind kind = kinds ? (*kinds)[static_cast<std::size_t>(ty)] : RowKind::Mixed;
     if (kind == RowKind::Opaque) {
-      std::copy(row + start + shift, row + end + shift, line + start);
+      if (copyCount == 0 || copyFrom + copyCount != row + start + shift ||
+          copyTo + copyCount != line + start) {
+        if (copyCount) copyNow();
+        copyFrom = row + start + shift;
+        copyTo = line + start;
+      }
+      copyCount += end - start;
     } else if (kind == RowKind::KeyedOut) {
       if (cleared) std::fill(line + start, line + end, *cleared);
     } else {
@@ -195,6 +217,7 @@ bool SoftwareDevice::TryCopyRectangle(const ScreenVertex* v) {
     }
     for (long x = end; x < right; ++x) pixels::Land(landing, line[x], Modulate(row[lastTexelX], diffuse));
   }
+  if (copyCount) copyNow();
   return true;
 }
 

@@ -92,18 +92,32 @@ void PlainPictureOver(std::uint32_t *line, const std::uint32_t *texels, long cou
       if (cleared) std::fill(out, out + n, *cleared);
       continue;
     }
-    for (i = 0; i < n; ++i) {
-      const std::uint32_t texel = run[i];
+    const auto one = [&](long at) {
+      const std::uint32_t texel = run[at];
       const std::uint32_t a = texel >> 24;
       if (a == 255) {
-        out[i] = texel;
+        out[at] = texel;
       } else if (a == 0) {
-        if (cleared) out[i] = *cleared;
+        if (cleared) out[at] = *cleared;
       } else {
-        out[i] =
-            words::Opaque(words::Over(words::Spread(texel), words::Spread(cleared ? *cleared : out[i]), a));
+        out[at] =
+            words::Opaque(words::Over(words::Spread(texel), words::Spread(cleared ? *cleared : out[at]), a));
+      }
+    };
+    // Two at a time where both are opaque or both keyed out, as along most
+    // of a keyed picture's outline.
+    for (i = 0; i + 2 <= n; i += 2) {
+      Word pair;
+      std::memcpy(&pair, run + i, sizeof pair);
+      const Word alphas = pair & kAlphas;
+      if (alphas == kAlphas) {
+        std::memcpy(out + i, &pair, sizeof pair);
+      } else if (alphas != 0 || cleared) {
+        one(i);
+        one(i + 1);
       }
     }
+    if (i < n) one(i);
   }
   std::copy(texels + opaqueFrom, texels + count, line + opaqueFrom);
 }

@@ -8,10 +8,12 @@
 // graph has got to, or not at all once the graph is past the sound's end.
 import { runtime } from './engine.js';
 import { SoundCache, positionAfterWaiting } from './sound_cache.js';
+import { recordedRate } from './sound_rate.js';
 
-// Decoded, a second of mono sound at 48 kHz is 188 KB: the budget holds
-// about a minute and a half of the game's speech and effects.
-const DECODED_BUDGET_BYTES = 16 * 1024 * 1024;
+// Decoded at its recorded rate, a second of mono sound at 22.05 kHz (the
+// sample game's) is 86 KB: the budget holds about a minute and a half of
+// the game's speech and effects.
+const DECODED_BUDGET_BYTES = 8 * 1024 * 1024;
 // Longer sounds stream instead: decoded, the music alone would be 65 MB.
 const STREAM_LONGER_THAN_SECONDS = 30;
 
@@ -33,10 +35,30 @@ function encodedBytes(path) {
   return null;
 }
 
+// A sound is decoded at the rate it was recorded at, not the speakers'
+// (often 48 kHz, over twice the bytes of the game's 22.05 kHz sounds): by
+// an offline context at that rate, whose buffers any context plays.
+const decoders = new Map(); // rate -> the context that decodes at it
+function decoderFor(bytes) {
+  const rate = recordedRate(bytes);
+  const Offline = window.OfflineAudioContext;
+  if (!rate || !Offline || rate === audio.sampleRate) return audio;
+  if (!decoders.has(rate)) {
+    let decoder = audio;
+    try {
+      decoder = new Offline(1, 1, rate);
+    } catch {
+      // A rate this browser's offline contexts refuse: decoded at the speakers'.
+    }
+    decoders.set(rate, decoder);
+  }
+  return decoders.get(rate);
+}
+
 const cache = new SoundCache({
   budgetBytes: DECODED_BUDGET_BYTES,
   read: encodedBytes,
-  decode: (bytes) => audio.decodeAudioData(bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.length)),
+  decode: (bytes) => decoderFor(bytes).decodeAudioData(bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.length)),
   inUse: (path) => Array.from(voices.values()).some((voice) => voice.path === path),
 });
 
@@ -44,6 +66,7 @@ const cache = new SoundCache({
 export const soundsHeld = () => ({
   decodedBytes: cache.decodedBytes,
   decoded: cache.decodedPaths(),
+  decodedRates: Array.from(new Set(cache.decodedBuffers().map((buffer) => buffer.sampleRate))),
   streamed: Array.from(streams.keys()),
   // The voices heard now (a voice waiting for its decoding is not).
   sounding: Array.from(voices.values()).filter((voice) => voice.source || voice.stream).map((voice) => voice.path),

@@ -73,6 +73,10 @@ export class SoundCache {
   decodedPaths() {
     return Array.from(this.entries).filter(([, entry]) => entry.buffer).map(([path]) => path);
   }
+
+  decodedBuffers() {
+    return Array.from(this.entries.values()).filter((entry) => entry.buffer).map((entry) => entry.buffer);
+  }
 }
 
 // Where a voice asked to start at offset (seconds, at rate) waitedSeconds

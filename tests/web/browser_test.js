@@ -75,6 +75,8 @@ async function playSession(mode, browser, base, settings) {
   const played = await sounds();
   check(played.decoded.length > 0 && played.decodedBytes <= played.budgetBytes,
     `${mode}: the decoded sounds kept stay within their budget (${played.decoded.length} sounds, ${played.decodedBytes} of ${played.budgetBytes} bytes)`);
+  check(JSON.stringify(played.decodedRates) === '[22050]',
+    `${mode}: the sounds are decoded at the rate they were recorded at (${JSON.stringify(played.decodedRates)} Hz)`);
   check(await waitFor(async () => (await view(page)) === 'launcher'), `${mode}: after the exit question's yes the launcher is back`);
 
   const saved = (name) => page.evaluate((file) => window.pimbrookTest.savedFile(file), name);

@@ -168,6 +168,9 @@ async function session(page, engine, touch, settings, label) {
     }
   }
   check(shots > 0, `${label}: frames were compared`);
+  const sounds = await page.evaluate(() => window.pimbrookTest.sounds());
+  check(sounds.decoded.length > 0 && JSON.stringify(sounds.decodedRates) === '[22050]',
+    `${label}: the sounds are decoded at the rate they were recorded at (${sounds.decoded.length} sounds, ${JSON.stringify(sounds.decodedRates)} Hz)`);
   check(await waitInPage(page, () => document.body.dataset.view === 'launcher'), `${label}: the exit question's yes brings the launcher back`);
   const nativeGame = fs.readFileSync(path.join(reference.game, 'userdata.txt'), 'latin1');
   check((await saved(page, 'userdata.txt')) === nativeGame, `${label}: the saved game is the native player's`);

@@ -3,7 +3,8 @@
 // first, a sound in use or still decoding staying; each sound decoded once;
 // a decoding that fails or never settles gives no buffer (WebKit's never
 // settles on bytes it cannot decode). And where a voice that waited for
-// its decoding starts, or that it does not.
+// its decoding starts, or that it does not. And the rate a sound was
+// recorded at (web/sound_rate.js), at which the page decodes it.
 'use strict';
 const path = require('path');
 const { check, finish } = require('./lib/harness');
@@ -32,6 +33,7 @@ function makeCache(overrides = {}) {
 
 async function main() {
   const { SoundCache, positionAfterWaiting } = await import(path.join(__dirname, '../../web/sound_cache.js'));
+  const { recordedRate } = await import(path.join(__dirname, '../../web/sound_rate.js'));
   const make = (settings) => makeCache({ SoundCache, settings });
 
   {
@@ -110,6 +112,30 @@ async function main() {
     const position = positionAfterWaiting(offset, rate, waited, duration);
     check(position === expected,
       `asked at ${offset} s at rate ${rate}, ready ${waited} s later, ${duration} s long: ${expected === null ? 'not played' : 'from ' + expected + ' s'} (${position})`);
+  }
+
+  const bytes = (...parts) => new Uint8Array(parts.flatMap((part) => (typeof part === 'string' ? Array.from(part, (c) => c.charCodeAt(0)) : part)));
+  const le32 = (n) => [n & 0xff, (n >> 8) & 0xff, (n >> 16) & 0xff, n >>> 24];
+  const fmt = (rate) => ['fmt ', le32(16), [1, 0, 1, 0], le32(rate), le32(rate * 2), [2, 0, 16, 0]];
+  // An ID3v2 tag of 35 bytes, as the content's MP3s start, holding what
+  // looks like a frame's sync.
+  const id3 = ['ID3', [4, 0, 0, 0, 0, 0, 35], new Array(20).fill(0), [0xff, 0xfb, 0x90, 0x64], new Array(11).fill(0)];
+  const rates = [
+    [bytes([0xff, 0xf3, 0x70, 0xc4]), 22050, 'an MPEG-2 frame'],
+    [bytes([0xff, 0xfb, 0x90, 0x64]), 44100, 'an MPEG-1 frame'],
+    [bytes([0xff, 0xe3, 0x18, 0xc4]), 8000, 'an MPEG-2.5 frame'],
+    [bytes(...id3, [0xff, 0xf3, 0x74, 0xc4]), 24000, 'a frame after an ID3 tag, not the sync inside it'],
+    [bytes(0, 0, 0xff, 0xf3, 0x70, 0xc4), 22050, 'a frame after padding'],
+    [bytes([0xff, 0xeb, 0x90, 0x64]), null, 'a reserved MPEG version'],
+    [bytes('RIFF', le32(36), 'WAVE', ...fmt(22050), 'data', le32(0)), 22050, 'a WAV'],
+    [bytes('RIFF', le32(48), 'WAVE', 'LIST', le32(3), [1, 2, 3, 0], ...fmt(11025)), 11025, 'a WAV with a chunk (odd, padded) before its format'],
+    [bytes('RIFF', le32(4), 'WAVE'), null, 'a WAV without a format'],
+    [bytes([0x30, 0x26, 0xb2, 0x75, 0x8e, 0x66, 0xcf, 0x11]), null, 'an ASF header'],
+    [bytes(), null, 'no bytes'],
+  ];
+  for (const [data, expected, what] of rates) {
+    const rate = recordedRate(data);
+    check(rate === expected, `${what}: ${expected === null ? 'no rate' : expected + ' Hz'} (${rate})`);
   }
   finish();
 }

@@ -5,7 +5,7 @@
 //
 // Needs build/web (tools/build-web.sh) and this folder's npm packages
 // (`npm ci` here; lighthouse is pinned to a release that runs on Node 20).
-// Usage: node bench/web/lighthouse.js [--runs N] [--report FILE.html]
+// Usage: node bench/web/lighthouse.js [--runs N] [--report FILE.html] [--site FOLDER]
 'use strict';
 const fs = require('fs');
 const os = require('os');
@@ -54,7 +54,7 @@ async function audit(url, report) {
 
 async function main() {
   const runs = Number(argument('runs', 3));
-  const server = await serve(path.join(root, 'build/web/site'), 0);
+  const server = await serve(path.resolve(argument('site', path.join(root, 'build/web/site'))), 0);
   const url = `http://localhost:${server.address().port}/`;
   const results = [];
   try {

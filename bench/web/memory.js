@@ -7,7 +7,7 @@
 // first, in the same run, as the baseline. Budget: 100 MB.
 //
 // Needs build/web (tools/build-web.sh) and tests/web's npm packages.
-// Usage: node bench/web/memory.js [--minutes N] [--seed N]
+// Usage: node bench/web/memory.js [--minutes N] [--seed N] [--site FOLDER]
 'use strict';
 const fs = require('fs');
 const path = require('path');
@@ -17,7 +17,6 @@ const { launchChromium, waitReady } = require(path.join(root, 'tests/web/lib/har
 const { serve } = require(path.join(root, 'tools/web/serve'));
 
 const BUDGET_MB = 100;
-const site = path.join(root, 'build/web/site');
 
 function argument(name, fallback) {
   const at = process.argv.indexOf('--' + name);
@@ -146,6 +145,8 @@ async function gamePage(browser, base, minutes, seed) {
 async function main() {
   const minutes = argument('minutes', 5);
   const seed = argument('seed', 1);
+  const at = process.argv.indexOf('--site');
+  const site = at >= 0 ? path.resolve(process.argv[at + 1]) : path.join(root, 'build/web/site');
   const server = await serve(site, 0);
   const base = `http://localhost:${server.address().port}/`;
   const browser = await launchChromium();

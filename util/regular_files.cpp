@@ -72,6 +72,10 @@ bool ReadRegularFile(const std::filesystem::path& path, std::string& content, st
     return false;
   }
   content.clear();
+  // Grown to the file's size at once: appending chunk by chunk doubles the
+  // string and holds the old copy too, about twice the file at its peak.
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && info.st_size > 0) content.reserve(static_cast<std::size_t>(info.st_size));
   char buffer[65536];
   for (;;) {
     const ssize_t got = ::read(fd, buffer, sizeof buffer);

@@ -36,9 +36,16 @@ bool MatchesAtNoCase(std::string_view haystack, std::size_t pos, std::string_vie
 std::size_t FindNoCase(std::string_view haystack, std::string_view needle, std::size_t from) {
   if (from > haystack.size()) return std::string_view::npos;
   if (needle.size() > haystack.size() - from) return std::string_view::npos;
+  if (needle.empty()) return from;
+  // The first letter folded once and tried alone: most places fail there.
+  const char first = FoldCase(needle[0]);
   const std::size_t last = haystack.size() - needle.size();
-  for (std::size_t pos = from; pos <= last; ++pos)
-    if (MatchesAtNoCase(haystack, pos, needle)) return pos;
+  for (std::size_t pos = from; pos <= last; ++pos) {
+    if (FoldCase(haystack[pos]) != first) continue;
+    std::size_t i = 1;
+    while (i < needle.size() && FoldCase(haystack[pos + i]) == FoldCase(needle[i])) ++i;
+    if (i == needle.size()) return pos;
+  }
   return std::string_view::npos;
 }
 

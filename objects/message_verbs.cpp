@@ -107,6 +107,15 @@ bool Matches(const MessageVerb& row, std::string_view message, std::string_view 
   return false;
 }
 
+// The words of unless fill it from the front.
+bool Excluded(const MessageVerb& row, std::string_view message) {
+  for (std::string_view word : row.unless) {
+    if (word.empty()) return false;
+    if (ContainsNoCase(message, word)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 VerbTable ObjectVerbs() { return kObjectVerbs; }
@@ -131,10 +140,7 @@ const MessageVerb* FindVerb(VerbTable table, std::string_view message, std::stri
   for (const MessageVerb& row : table) {
     if (row.trayOnly && !tray) continue;
     if (!Matches(row, message, firstPart)) continue;
-    bool excluded = false;
-    for (std::string_view word : row.unless)
-      if (!word.empty() && ContainsNoCase(message, word)) excluded = true;
-    if (!excluded) return &row;
+    if (!Excluded(row, message)) return &row;
   }
   return nullptr;
 }

@@ -14,21 +14,40 @@
 
 namespace {
 
+void PrintUsage(std::ostream& out) {
+  out << pimbrook::dev::PlayUsage()
+      << "       pimbrook-dev check FOLDER [--strict]\n"
+         "       pimbrook-dev new FOLDER\n"
+         "       pimbrook-dev show FOLDER SCREEN OUT.png [OBJECT=STATE ...] [--pointer X,Y]\n"
+         "       pimbrook-dev web FOLDER OUT\n"
+         "       pimbrook-dev web FOLDER --serve [--port N]\n"
+         "       pimbrook-dev sf-test\n";
+}
+
 int Usage() {
-  std::cerr << pimbrook::dev::PlayUsage()
-            << "       pimbrook-dev check FOLDER [--strict]\n"
-               "       pimbrook-dev new FOLDER\n"
-               "       pimbrook-dev show FOLDER SCREEN OUT.png [OBJECT=STATE ...] [--pointer X,Y]\n"
-               "       pimbrook-dev web FOLDER OUT\n"
-               "       pimbrook-dev web FOLDER --serve [--port N]\n"
-               "       pimbrook-dev sf-test\n";
+  PrintUsage(std::cerr);
   return 2;
+}
+
+// "pimbrook-dev help", or -h / --help after any command: the usage is the
+// answer, not an error (nor a folder named --help).
+bool AsksForHelp(int argc, char** argv) {
+  if (argc >= 2 && std::string(argv[1]) == "help") return true;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "-h" || arg == "--help") return true;
+  }
+  return false;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 2) return Usage();
+  if (AsksForHelp(argc, argv)) {
+    PrintUsage(std::cout);
+    return 0;
+  }
   const std::string command = argv[1];
   const std::vector<std::string> rest(argv + 2, argv + argc);
   if (command == "play") return pimbrook::dev::RunPlay(rest);

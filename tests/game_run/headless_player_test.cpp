@@ -172,6 +172,19 @@ TEST_F(HeadlessPlayer, ExitStatusSaysWhatWentWrong) {
   EXPECT_FALSE(root.Exists("GameRunning.txt")) << "a wrong command line starts nothing";
 }
 
+TEST_F(HeadlessPlayer, AskingForHelpPrintsTheUsageAndSucceeds) {
+  const std::vector<std::vector<std::string>> asks = {
+      {"--help"}, {"-h"}, {"help"}, {"check", "--help"}, {"play", Folder(), "-h"}, {"web", "--help"}};
+  for (const auto& arguments : asks) {
+    const auto result = RunProgram("pimbrook-dev", arguments);
+    EXPECT_EQ(result.status, 0) << arguments[0];
+    EXPECT_NE(result.out.find("usage: pimbrook-dev play FOLDER"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("pimbrook-dev check FOLDER"), std::string::npos) << result.out;
+    EXPECT_EQ(result.err, "") << arguments[0];
+  }
+  EXPECT_FALSE(root.Exists("GameRunning.txt")) << "asking for help starts nothing";
+}
+
 // Start-up needs every list whole and every file a list names: one box
 // names the file and the problem, then the player ends with status 1 and
 // the crash marker back at "Off".

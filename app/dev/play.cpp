@@ -119,7 +119,10 @@ std::string PlayUsage() {
          "  --fresh       play a scratch copy: FOLDER is never written (without it the saved game\n"
          "                of the last run is used)\n"
          "  --expect      each \"# expect: TEXT\" line of SCRIPT must be met, in order, by a trace line\n"
-         "                that begins with TEXT; exit 1 naming the first that is not\n";
+         "                that begins with TEXT; exit 1 naming the first that is not\n"
+         "  SCRIPT (or standard input), one command a line, # for a comment:\n"
+         "    wait MS  move X Y  click X Y  lift  key esc|CODE  send MESSAGE  answer yes|no\n"
+         "    shot FILE.png  dump SCREEN/OBJECT/...  scan next|previous|choose  quit\n";
 }
 
 int RunPlay(const std::vector<std::string>& arguments) {

@@ -231,10 +231,25 @@ async function firefox() {
 // ephemeral profile) for each page.
 async function webkit() {
   const { Builder } = require('selenium-webdriver');
-  const display = `:${90 + Math.floor(Math.random() * 400)}`;
-  const xvfb = childProcess.spawn('Xvfb', [display, '-screen', '0', '1400x1000x24', '-nolisten', 'tcp'], { stdio: 'ignore' });
-  const socket = `/tmp/.X11-unix/X${display.slice(1)}`;
-  for (const end = Date.now() + 10000; !fs.existsSync(socket) && Date.now() < end;) await pause(50);
+  // Xvfb picks a free display itself and writes its number to fd 3: a
+  // number chosen here could be another test's server.
+  const xvfb = childProcess.spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1400x1000x24', '-nolisten', 'tcp'],
+    { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
+  const display = await new Promise((resolve, reject) => {
+    let text = '';
+    const timer = setTimeout(() => reject(new Error('Xvfb did not start in 15 s')), 15000);
+    xvfb.stdio[3].on('data', (chunk) => {
+      text += chunk;
+      if (text.includes('\n')) {
+        clearTimeout(timer);
+        resolve(`:${text.trim()}`);
+      }
+    });
+    xvfb.on('exit', (code) => {
+      clearTimeout(timer);
+      reject(new Error(`Xvfb ended (status ${code}) before it started`));
+    });
+  });
   const port = await freePort();
   const env = { ...process.env, DISPLAY: display };
   const driverProcess = childProcess.spawn('WebKitWebDriver', [`--port=${port}`], { stdio: 'ignore', env });
@@ -244,11 +259,16 @@ async function webkit() {
     name: 'webkit',
     limits: { touch: 'in-page', sound: true },
     async newPage(touch) {
-      const driver = await new Builder().usingServer(`http://127.0.0.1:${port}`).withCapabilities({
+      const starting = new Builder().usingServer(`http://127.0.0.1:${port}`).withCapabilities({
         browserName: 'MiniBrowser',
         'webkitgtk:browserOptions': { binary: process.env.MINIBROWSER || '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser',
           args: ['--automation'] },
       }).build();
+      // A browser that never comes up fails the run here instead of hanging it.
+      let timer;
+      const driver = await Promise.race([starting, new Promise((resolve, reject) => {
+        timer = setTimeout(() => reject(new Error('WebKit did not start a session in 90 s')), 90000);
+      })]).finally(() => clearTimeout(timer));
       sessions.push(driver);
       const page = new SeleniumPage(driver, touch);
       const close = page.close.bind(page);

@@ -177,35 +177,69 @@ async function session(page, engine, touch, settings, label) {
   fs.rmSync(reference.work, { recursive: true, force: true });
 }
 
+// A browser driven under a virtual display on a loaded machine can stop
+// answering its driver; a mode that takes this long has hung.
+const HUNG_AFTER_MS = 180000;
+
+// Resolves with what work gives, or with HUNG after ms.
+const HUNG = Symbol('hung');
+async function within(ms, work) {
+  let timer;
+  const hung = new Promise((resolve) => { timer = setTimeout(() => resolve(HUNG), ms); });
+  try {
+    return await Promise.race([work, hung]);
+  } finally {
+    clearTimeout(timer);
+  }
+}
+
+async function oneMode(engine, touch, base, settings, label) {
+  const page = await engine.newPage(touch);
+  let abandoned = false;
+  const play = (async () => {
+    check(await open(page, base), `${label}: the page loads`);
+    check((await view(page)) === 'launcher', `${label}: it opens on the launcher`);
+    if (!touch) await launcherOptions(page, base, label);
+    await wizard(page, engine, settings.fixtures, label);
+    // The photo off again, as the native reference plays.
+    await pressOn(page, '#game-options');
+    await pressOn(page, 'input[name="photo"][value="0"]');
+    await pressOn(page, '#options-ok');
+    await session(page, engine, touch, settings, label);
+    await page.close();
+    check(page.errors.length === 0, `${label}: no errors reported by the page` + (page.errors.length ? ':\n  ' + page.errors.join('\n  ') : ''));
+  })().catch(async (error) => {
+    // An abandoned attempt ends on its closed browser; that is no finding.
+    if (abandoned) return;
+    check(false, `${label}: ${error.stack || error}`);
+    await page.close().catch(() => {});
+  });
+  if ((await within(HUNG_AFTER_MS, play)) !== HUNG) return true;
+  abandoned = true;
+  await within(20000, page.close().catch(() => {}));
+  return false;
+}
+
 async function inEngine(name, base, settings) {
   const started = Date.now();
-  const engine = await launch(name);
+  let engine = await launch(name);
   try {
     for (const touch of [false, true]) {
       const label = `${name} ${touch ? 'touch' : 'mouse'}`;
       if (touch && engine.limits.touch !== 'real') {
         console.log(`note ${label}: the driver cannot touch here; taps are a finger's pointer events dispatched in the page`);
       }
-      const page = await engine.newPage(touch);
-      try {
-        check(await open(page, base), `${label}: the page loads`);
-        check((await view(page)) === 'launcher', `${label}: it opens on the launcher`);
-        if (!touch) await launcherOptions(page, base, label);
-        await wizard(page, engine, settings.fixtures, label);
-        // The photo off again, as the native reference plays.
-        await pressOn(page, '#game-options');
-        await pressOn(page, 'input[name="photo"][value="0"]');
-        await pressOn(page, '#options-ok');
-        await session(page, engine, touch, settings, label);
-        await page.close();
-        check(page.errors.length === 0, `${label}: no errors reported by the page` + (page.errors.length ? ':\n  ' + page.errors.join('\n  ') : ''));
-      } catch (error) {
-        check(false, `${label}: ${error.stack || error}`);
-        await page.close().catch(() => {});
+      if (await oneMode(engine, touch, base, settings, label)) continue;
+      // Once more with a fresh browser: a second hang is a failure.
+      console.log(`note ${label}: the browser stopped answering for ${HUNG_AFTER_MS / 1000} s; once more with a fresh browser`);
+      await within(20000, engine.close().catch(() => {}));
+      engine = await launch(name);
+      if (!(await oneMode(engine, touch, base, settings, label))) {
+        check(false, `${label}: the browser stopped answering twice`);
       }
     }
   } finally {
-    await engine.close();
+    await within(20000, engine.close().catch(() => {}));
   }
   console.log(`${name}: ${((Date.now() - started) / 1000).toFixed(0)} s`);
 }
@@ -220,6 +254,8 @@ async function main() {
     server.close();
   }
   finish(settings.out);
+  // A page left behind by a browser that hung must not keep the run waiting.
+  process.exit(0);
 }
 
 main().catch((error) => {

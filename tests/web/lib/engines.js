@@ -280,7 +280,8 @@ async function webkit() {
       return page;
     },
     async close() {
-      for (const driver of sessions.splice(0)) await driver.quit().catch(() => {});
+      // A browser that stopped answering does not keep its driver and display alive.
+      for (const driver of sessions.splice(0)) await Promise.race([driver.quit().catch(() => {}), pause(10000)]);
       driverProcess.kill();
       xvfb.kill();
     },

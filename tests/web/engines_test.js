@@ -135,6 +135,10 @@ async function playGame(page) {
 
 async function session(page, engine, touch, settings, label) {
   const commands = asThePageGivesIt(readSession(settings.session), touch);
+  // The mouse rests where it pressed the launcher's last button, and a
+  // browser may report it there once the game is under it (WebKit does, at
+  // a time of its own): both players start from the game's corner instead.
+  if (!touch) commands.unshift({ verb: 'move', args: ['0', '0'] });
   const reference = playNatively(settings.native, settings.content, commands);
   check(await playGame(page), `${label}: Play Game, the age group, and the game starts`);
   const audio = await page.evaluate(() => window.pimbrookTest.audioState());

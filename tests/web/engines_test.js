@@ -13,7 +13,7 @@
 const fs = require('fs');
 const path = require('path');
 const { options, check, finish } = require('./lib/harness');
-const { launch, waitInPage } = require('./lib/engines');
+const { launch, waitInPage, within, HUNG } = require('./lib/engines');
 const { serve } = require('./lib/static_server');
 const { readPng, countDifferingPixels } = require('./lib/png');
 const { readSession, asThePageGivesIt, playNatively } = require('./lib/session');
@@ -184,18 +184,6 @@ async function session(page, engine, touch, settings, label) {
 // A browser driven under a virtual display on a loaded machine can stop
 // answering its driver; a mode that takes this long has hung.
 const HUNG_AFTER_MS = 180000;
-
-// Resolves with what work gives, or with HUNG after ms.
-const HUNG = Symbol('hung');
-async function within(ms, work) {
-  let timer;
-  const hung = new Promise((resolve) => { timer = setTimeout(() => resolve(HUNG), ms); });
-  try {
-    return await Promise.race([work, hung]);
-  } finally {
-    clearTimeout(timer);
-  }
-}
 
 async function oneMode(engine, touch, base, settings, label) {
   const page = await engine.newPage(touch);

@@ -24,6 +24,18 @@ const { launchChromium, openPage } = require('./harness');
 const scratch = (prefix) => fs.mkdtempSync(path.join(os.tmpdir(), prefix));
 const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
+// What work gives, or HUNG once ms have passed without an answer.
+const HUNG = Symbol('hung');
+async function within(ms, work) {
+  let timer;
+  const hung = new Promise((resolve) => { timer = setTimeout(() => resolve(HUNG), ms); });
+  try {
+    return await Promise.race([work, hung]);
+  } finally {
+    clearTimeout(timer);
+  }
+}
+
 // A finger's tap at a page point, as pointer events and the click that
 // follows them, for engines whose drivers cannot touch.
 function fingerTap(x, y) {
@@ -265,10 +277,8 @@ async function webkit() {
           args: ['--automation'] },
       }).build();
       // A browser that never comes up fails the run here instead of hanging it.
-      let timer;
-      const driver = await Promise.race([starting, new Promise((resolve, reject) => {
-        timer = setTimeout(() => reject(new Error('WebKit did not start a session in 90 s')), 90000);
-      })]).finally(() => clearTimeout(timer));
+      const driver = await within(90000, starting);
+      if (driver === HUNG) throw new Error('WebKit did not start a session in 90 s');
       sessions.push(driver);
       const page = new SeleniumPage(driver, touch);
       const close = page.close.bind(page);
@@ -281,7 +291,7 @@ async function webkit() {
     },
     async close() {
       // A browser that stopped answering does not keep its driver and display alive.
-      for (const driver of sessions.splice(0)) await Promise.race([driver.quit().catch(() => {}), pause(10000)]);
+      for (const driver of sessions.splice(0)) await within(10000, driver.quit().catch(() => {}));
       driverProcess.kill();
       xvfb.kill();
     },
@@ -311,4 +321,4 @@ async function waitInPage(page, fn, timeoutMs = 10000, ...args) {
   }
 }
 
-module.exports = { launch, waitInPage, ENGINE_NAMES: Object.keys(ENGINES) };
+module.exports = { launch, waitInPage, within, HUNG, ENGINE_NAMES: Object.keys(ENGINES) };
